@@ -16,6 +16,17 @@ std::string shortDate(const std::tm& date)
     return formatted("%x", date);
 }
 
+std::tm fieldsOf(std::chrono::year_month_day date)
+{
+    const std::chrono::sys_days day(date);
+    std::tm fields{};
+    fields.tm_year = static_cast<int>(date.year()) - 1900;
+    fields.tm_mon = static_cast<int>(static_cast<unsigned>(date.month())) - 1;
+    fields.tm_mday = static_cast<int>(static_cast<unsigned>(date.day()));
+    fields.tm_wday = static_cast<int>(std::chrono::weekday(day).c_encoding());
+    return fields;
+}
+
 } // namespace
 
 std::optional<std::chrono::year_month_day> calendarDate(int year, int month, int day)
@@ -28,13 +39,12 @@ std::optional<std::chrono::year_month_day> calendarDate(int year, int month, int
 
 std::string shortDate(std::chrono::year_month_day date)
 {
-    const std::chrono::sys_days day(date);
-    std::tm fields{};
-    fields.tm_year = static_cast<int>(date.year()) - 1900;
-    fields.tm_mon = static_cast<int>(static_cast<unsigned>(date.month())) - 1;
-    fields.tm_mday = static_cast<int>(static_cast<unsigned>(date.day()));
-    fields.tm_wday = static_cast<int>(std::chrono::weekday(day).c_encoding());
-    return shortDate(fields);
+    return shortDate(fieldsOf(date));
+}
+
+std::string isoDate(std::chrono::year_month_day date)
+{
+    return formatted("%F", fieldsOf(date));
 }
 
 std::string dateTimeText(std::time_t instant)

@@ -14,6 +14,9 @@ std::optional<std::chrono::year_month_day> calendarDate(int year, int month, int
 /// The date in the locale's short form.
 std::string shortDate(std::chrono::year_month_day date);
 
+/// "yyyy-mm-dd".
+std::string isoDate(std::chrono::year_month_day date);
+
 /// The short date, a blank and "hh:mm:ss", in local time.
 std::string dateTimeText(std::time_t instant);
 

@@ -35,6 +35,11 @@ std::string withoutTrailingSlash(std::string_view path)
     return std::string(path);
 }
 
+bool samePath(std::string_view a, std::string_view b)
+{
+    return withoutTrailingSlash(a) == withoutTrailingSlash(b);
+}
+
 std::string joinPath(std::string_view folder, std::string_view name)
 {
     std::string path(folder);

@@ -11,6 +11,9 @@ std::string withTrailingSlash(std::string_view path);
 /// The root folder keeps its slash.
 std::string withoutTrailingSlash(std::string_view path);
 
+/// Equal but for slashes at the end.
+bool samePath(std::string_view a, std::string_view b);
+
 std::string joinPath(std::string_view folder, std::string_view name);
 
 /// `path` up to and including its last slash; empty when it has none.

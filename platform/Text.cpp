@@ -56,18 +56,23 @@ std::size_t utf8Length(std::string_view text)
         return 0;
 
     const std::size_t length = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    if (text.size() < length)
+    const auto continues = [](char c) { return (static_cast<unsigned char>(c) & 0xC0U) == 0x80; };
+    if (text.size() < length || !std::ranges::all_of(text.substr(1, length - 1), continues))
         return 0;
-    char32_t code = lead & (0x7FU >> length);
-    for (const char c : text.substr(1, length - 1)) {
-        const auto byte = static_cast<unsigned char>(c);
-        if ((byte & 0xC0U) != 0x80)
-            return 0;
-        code = code << 6U | (byte & 0x3FU);
-    }
+    const char32_t code = utf8Code(text.substr(0, length));
     const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
     const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
     return overlong || surrogate || code > 0x10FFFF ? 0 : length;
+}
+
+char32_t utf8Code(std::string_view character)
+{
+    char32_t code = static_cast<unsigned char>(character[0]);
+    if (character.size() > 1)
+        code &= 0x7FU >> character.size();
+    for (const char c : character.substr(1))
+        code = code << 6U | (static_cast<unsigned char>(c) & 0x3FU);
+    return code;
 }
 
 std::string_view firstCharacters(std::string_view text, std::size_t limit)

@@ -29,6 +29,9 @@ std::string_view trimmed(std::string_view text);
 /// The length of the well-formed UTF-8 character that `text` starts with, or 0.
 std::size_t utf8Length(std::string_view text);
 
+/// The code of the one UTF-8 character that `character` holds.
+char32_t utf8Code(std::string_view character);
+
 /// At most `limit` characters of `text`. A UTF-8 sequence counts as one, and so does a stray byte.
 std::string_view firstCharacters(std::string_view text, std::size_t limit);
 

@@ -1,0 +1,77 @@
+#include "engine/Requests.h"
+
+#include "platform/Dates.h"
+#include "platform/Paths.h"
+
+namespace {
+
+constexpr std::size_t ProposedNameLimit = 99;
+
+std::string dateText(std::chrono::year_month_day date, const std::string& hour, const std::string& minute)
+{
+    std::string text = platform::isoDate(date);
+    if (!hour.empty())
+        text += ' ' + hour + (minute.empty() ? "" : ':' + minute) + ":00";
+    return text;
+}
+
+Lines updateTarget(const UpdateChoices& choices)
+{
+    if (choices.head)
+        return {"-A"};
+    if (!choices.revision.empty())
+        return {"-r", choices.revision};
+    if (choices.date)
+        return {"-D", dateText(*choices.date, choices.hour, choices.minute)};
+    if (!choices.mergeWith.empty())
+        return {"-j", choices.mergeWith};
+    return {};
+}
+
+} // namespace
+
+std::string normalComment(std::string_view memoText)
+{
+    const std::string oneLine = platform::join(platform::splitLines(memoText), " ");
+    const std::string_view comment = platform::trimmed(oneLine);
+    return std::string(comment.empty() ? "*** empty log message ***" : comment);
+}
+
+CvsRequest updateRequest(const std::string& folder, const Lines& files, const UpdateChoices& choices)
+{
+    Lines extra;
+    if (choices.prune)
+        extra.emplace_back("-P");
+    if (choices.createFolders)
+        extra.emplace_back("-d");
+    for (std::string& word : updateTarget(choices))
+        extra.push_back(std::move(word));
+
+    return {.Operation = choices.cleanCopy ? "UpdateReplace" : "UpdatePatch",
+            .Folder = folder,
+            .Files = files,
+            .Options = commonOptions(choices.readOnly, choices.noRecurse),
+            .Extra = extra};
+}
+
+std::string checkoutFolder(std::string_view target, std::string_view module, std::string_view checkoutAs)
+{
+    return platform::joinPath(target, checkoutAs.empty() ? module : checkoutAs);
+}
+
+std::string proposedModuleName(std::string_view folder)
+{
+    return std::string(platform::firstCharacters(platform::namePart(folder), ProposedNameLimit));
+}
+
+Lines importMaskOptions(const Lines& ignorePatterns, const Lines& ignoreMasks, const Lines& binaryMasks)
+{
+    Lines options;
+    for (const Lines* const patterns : {&ignorePatterns, &ignoreMasks}) {
+        for (const std::string& pattern : *patterns)
+            options.insert(options.end(), {"-I", pattern});
+    }
+    for (const std::string& mask : binaryMasks)
+        options.insert(options.end(), {"-W", mask + " -k 'b'"});
+    return options;
+}

@@ -1,0 +1,36 @@
+// From what the user has entered in a dialog to what cvs is asked.
+#pragma once
+
+#include "engine/CommandLine.h"
+
+#include <chrono>
+
+/// The comment on one line and trimmed; a stand-in when nothing is left.
+std::string normalComment(std::string_view memoText);
+
+struct UpdateChoices {
+    bool readOnly = false;
+    bool noRecurse = false;
+    bool prune = false;
+    bool createFolders = false;
+    bool cleanCopy = false;
+
+    // The first of these four that is given counts.
+    bool head = false;
+    std::string revision = {};
+    std::optional<std::chrono::year_month_day> date = {};
+    std::string mergeWith = {};
+
+    std::string hour = {};
+    std::string minute = {};
+};
+
+CvsRequest updateRequest(const std::string& folder, const Lines& files, const UpdateChoices& choices);
+
+/// The folder that a checkout will create.
+std::string checkoutFolder(std::string_view target, std::string_view module, std::string_view checkoutAs);
+
+std::string proposedModuleName(std::string_view folder);
+
+/// The -I and -W options of an import.
+Lines importMaskOptions(const Lines& ignorePatterns, const Lines& ignoreMasks, const Lines& binaryMasks);
