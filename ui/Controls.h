@@ -1,0 +1,22 @@
+// Small services for Qt's own controls that several windows need.
+#pragma once
+
+#include "engine/Profiles.h"
+
+class QAbstractScrollArea;
+class QComboBox;
+class QMenu;
+class QPlainTextEdit;
+
+/// Makes `menu` the pop-up of `list`. Its shortcuts work whenever the list is visible.
+void attachPopup(QAbstractScrollArea& list, QMenu& menu);
+
+/// The memo's text as it was typed, with LF between the lines.
+std::string memoText(const QPlainTextEdit& memo);
+
+/// Offers `entries` in an editable box, with none chosen and nothing completed while typing.
+void offer(QComboBox& box, const Lines& entries);
+void offerProfiles(QComboBox& box, const std::vector<AccessProfile>& profiles);
+
+/// The profile of the entry chosen in such a box, whatever has been typed over it.
+std::optional<AccessProfile> chosenProfile(const QComboBox& box, const std::vector<AccessProfile>& profiles);

@@ -1,0 +1,42 @@
+#include "ui/MaskList.h"
+
+#include "ui/Feedback.h"
+#include "ui/Text.h"
+
+#include <QListWidget>
+
+Lines MaskList::masks() const
+{
+    Lines result;
+    for (int row = 0; row < list_.count(); ++row)
+        result.push_back(toBytes(list_.item(row)->text()));
+    return result;
+}
+
+void MaskList::load()
+{
+    reportingErrors([this] {
+        if (const auto lines = file_.loadLines()) {
+            list_.clear();
+            list_.addItems(toTexts(*lines));
+        }
+    });
+}
+
+void MaskList::add(const QString& mask)
+{
+    list_.addItem(mask);
+    list_.scrollToBottom();
+    save();
+}
+
+void MaskList::removeSelected()
+{
+    qDeleteAll(list_.selectedItems());
+    save();
+}
+
+void MaskList::save() const
+{
+    reportingErrors([this] { file_.saveLines(masks()); });
+}

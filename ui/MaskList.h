@@ -1,0 +1,27 @@
+// One of the import dialog's two lists of file masks, with the file that keeps it. Errors of that
+// file go to the error report.
+#pragma once
+
+#include "engine/StoredFile.h"
+
+#include <QString>
+
+class QListWidget;
+
+class MaskList {
+public:
+    MaskList(QListWidget& list, std::string path) : list_(list), file_(std::move(path)) {}
+
+    Lines masks() const;
+
+    /// Without a file the list keeps its entries.
+    void load();
+    void add(const QString& mask);
+    void removeSelected();
+
+private:
+    void save() const;
+
+    QListWidget& list_;
+    StoredFile file_;
+};
