@@ -40,6 +40,8 @@ std::string commandFileText(const std::string& cvsPath, const CommandLine& comma
         // With "./" in front, neither CDPATH nor a leading "-" can lead somewhere else.
         text += "cd -P " + shellQuoted(folder->starts_with('/') ? *folder : "./" + *folder) + " || exit\n";
     }
+    if (root.Text.empty()) // when the repository in CVS/Root is missing, cvs would quietly take this one
+        text += "unset CVSROOT\n";
     if (!root.Password.empty())
         text += "export CVS_PASSFILE=" + shellQuoted(files.passwordFile.path()) + '\n';
 

@@ -168,6 +168,14 @@ TEST_F(Runner, NeverRunsOutsideAWorkingFolder)
     EXPECT_THAT(host.messages, IsEmpty());
 }
 
+TEST_F(Runner, AMissingRepositoryIsNotReplacedByTheOneInTheEnvironment)
+{
+    shell(box.root, "mv repo backup");
+    box.setEnvironment("CVSROOT", box.path("backup"));
+    writeFile(folder + "/a.c", "changed\n");
+    EXPECT_FALSE(runs({.Operation = "Commit", .Folder = folder, .Comment = "second"}));
+}
+
 TEST_F(Runner, ACvsThatIsMissingKilledOrSilentIsAFailureWithAReason)
 {
     const std::vector<std::pair<std::string, std::string>> cases{
