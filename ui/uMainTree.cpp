@@ -21,8 +21,12 @@ int projectRowOf(const FolderNode* node)
 void TmyQuilltrackfrm::setUpTree()
 {
     myProjectOutln->setModel(&projects_);
-    myProjectOutln->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    myProjectOutln->header()->setResizeContentsPrecision(100);
+    // Long paths scroll rather than lose their ends, and short ones still fill the row.
+    QHeaderView* const column = myProjectOutln->header();
+    column->setSectionResizeMode(QHeaderView::ResizeToContents);
+    column->setResizeContentsPrecision(100);
+    connect(column, &QHeaderView::geometriesChanged, this,
+            [this, column] { column->setMinimumSectionSize(myProjectOutln->viewport()->width()); });
     attachPopup(*myProjectOutln, *myPopupMenuPrj);
     // The lists must follow the selection however it changes, not only on a click.
     connect(myProjectOutln->selectionModel(), &QItemSelectionModel::selectionChanged, this,
