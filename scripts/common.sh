@@ -35,3 +35,7 @@ build() {
 sources() {
     find platform engine ui tests bench -name '*.cpp' -o -name '*.h' | sort
 }
+
+on_virtual_screen() {
+    QT_QPA_PLATFORM=xcb xvfb-run --auto-servernum --server-args='-screen 0 1280x800x24 -nolisten tcp' "$@"
+}

@@ -2,19 +2,8 @@
 #pragma once
 
 #include "engine/uCVS.h"
+#include "tests/support/RecordingHost.h"
 #include "tests/support/Sandbox.h"
-
-struct RecordingHost : EngineHost {
-    std::string cvsPath() const override { return cvs; }
-    void showWaitPointer(bool shown) override { waitPointers += shown ? 1 : -1; }
-    void whileWaiting() override { meanwhile(); }
-    void ShowInfoMessage(std::string_view text) override { messages.emplace_back(text); }
-
-    std::string cvs = "cvs";
-    std::function<void()> meanwhile = [] {};
-    int waitPointers = 0;
-    Lines messages;
-};
 
 class EngineTest : public Test {
 protected:
