@@ -42,7 +42,7 @@ CommandLine runIn(std::optional<std::string> folder, Lines arguments, std::strin
 
 /// The read-only flag is an option of cvs itself, so it goes in front of the sub-command.
 struct SplitOptions {
-    explicit SplitOptions(const Lines& options) : rest(options)
+    explicit SplitOptions(Lines options) : rest(std::move(options))
     {
         if (!rest.empty() && rest.front() == ReadOnlyFlag) {
             global.push_back(rest.front());
