@@ -7,7 +7,33 @@
 #include "ui/widgets/ElidedLabel.h"
 #include "ui/widgets/tEditFileName.h"
 
+#include <QResizeEvent>
+
 namespace {
+
+/// Long paths scroll rather than lose their ends, and short ones can still be clicked across the pane.
+class FullWidthColumn : public QObject {
+public:
+    static void install(QTreeView& tree)
+    {
+        tree.header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        tree.header()->setResizeContentsPrecision(100);
+        tree.viewport()->installEventFilter(new FullWidthColumn(tree.header()));
+    }
+
+protected:
+    bool eventFilter(QObject* /*viewport*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize) {
+            auto* const column = static_cast<QHeaderView*>(parent());
+            column->setMinimumSectionSize(static_cast<QResizeEvent*>(event)->size().width());
+        }
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+};
 
 int projectRowOf(const FolderNode* node)
 {
@@ -21,12 +47,7 @@ int projectRowOf(const FolderNode* node)
 void TmyQuilltrackfrm::setUpTree()
 {
     myProjectOutln->setModel(&projects_);
-    // Long paths scroll rather than lose their ends, and short ones still fill the row.
-    QHeaderView* const column = myProjectOutln->header();
-    column->setSectionResizeMode(QHeaderView::ResizeToContents);
-    column->setResizeContentsPrecision(100);
-    connect(column, &QHeaderView::geometriesChanged, this,
-            [this, column] { column->setMinimumSectionSize(myProjectOutln->viewport()->width()); });
+    FullWidthColumn::install(*myProjectOutln);
     attachPopup(*myProjectOutln, *myPopupMenuPrj);
     // The lists must follow the selection however it changes, not only on a click.
     connect(myProjectOutln->selectionModel(), &QItemSelectionModel::selectionChanged, this,

@@ -13,6 +13,9 @@ void TmyTagBranchFrm::myTagBranchFrmOnShow()
 {
     myName->clear();
     myTagRadio->setChecked(true);
+    // Of a radio group, Tab would still stop at the button that had the focus last.
+    myTagRadio->setFocusPolicy(Qt::StrongFocus);
+    myBranchRadio->setFocusPolicy(Qt::ClickFocus);
 }
 
 void TmyTagBranchFrm::myOKBtnOnClick()

@@ -164,3 +164,57 @@ TEST_F(Dialogs, MaskListsAreSavedAtEachChangeButNeverOverAnUnreadFile)
     });
     EXPECT_EQ(contentOf(stored(".prb")), "");
 }
+
+TEST_F(Dialogs, TabVisitsTheControlsInOrder)
+{
+    // One round of the Tab key, with the names stripped of their "my".
+    const auto round = [](QWidget& window) {
+        window.activateWindow();
+        waitUntil([&] { return QApplication::activeWindow() == &window && window.focusWidget(); });
+        const QWidget* const first = window.focusWidget();
+        QStringList names;
+        do {
+            QObject* control = window.focusWidget();
+            if (const auto* const button = qobject_cast<QToolButton*>(control); button && button->defaultAction())
+                control = button->defaultAction();
+            while (control->objectName().isEmpty() || control->objectName().startsWith("qt_"))
+                control = control->parent();
+            names << control->objectName().remove(QRegularExpression("^my"));
+            QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
+        } while (window.focusWidget() != first && names.size() < 50);
+        names.removeDuplicates();
+        return names.join(' ').toStdString();
+    };
+    const auto expectRound = [&](const QString& action, const QString& dialog, const std::string& expected) {
+        choose(action, dialog, [&] { EXPECT_EQ(round(the(dialog)), expected); });
+    };
+    writeFile(stored(".prf"), "one|ann");
+    writeFile(stored(".prj"), box.work);
+    start(box.executable);
+    EXPECT_EQ(round(mainWindow()),
+              "ProjectOutln FilesNotebook CVSList LogListBox UpdateTbt CommitTbt HistoryTbt DiffTbt EditTbt "
+              "UneditTbt AddAsciiTbt AddBinTbt AddFolderTbt");
+    clickFolder(box.work);
+
+    expectRound("myOptSettings", "profileFrm",
+                "SettingsNotebook RefreshSpin CVSEditFileName CheckoutROChb DiffEditFileName "
+                "ViewerEditFileName EditorEditFileName RefreshChb OKBtn");
+    showPage("mySettingsNotebook", 1);
+    expectRound("myOptSettings", "profileFrm",
+                "SettingsNotebook NameCmb NewBtn DelBtn UserEdit PassEdit RepoEdit AccessCmb OKBtn");
+    expectRound("myCVSCommit", "myCommentFrm", "CommentMemo CommentComboBox OkBtn CancelBtn");
+    expectRound("myCVSUpdate", "updateFrm",
+                "CreateDirChb PruneChb CleanCopyChb NoRecurseChb HeadChb RevCmb GetTagsBtn UseDateTime "
+                "EditDate HourCmb MinCmb OkBtn CancelBtn MergeRevCmb MergeGetTagsBtn");
+    expectRound("myProjectCVSCheckout", "myCheckOutFrm",
+                "ProfileCombo ModuleEdit TagEdit TargetFolderEditFilename NoRecurseChb CancelBtn");
+    expectRound("myProjectCVSImport", "myImportFrm",
+                "ImportEditFileName ImportNameEdit ProfileCombo ImportCommentMemo FilemaskEdit "
+                "AddIgnoreBtn AddBinBtn IgnoreListbox BinaryListbox VendorEdit ReleaseEdit CancelBtn");
+    choose("myCVSCreateTagBranch", "myTagBranchFrm", [&] {
+        round(the("myTagBranchFrm"));
+        the("myBranchRadio").setFocus();
+        click("myBranchRadio");
+    });
+    expectRound("myCVSCreateTagBranch", "myTagBranchFrm", "NoRecurseChb TagRadio Name OKBtn CancelBtn");
+}
