@@ -76,29 +76,55 @@ std::string revisionBefore(std::string_view revision)
     return std::string(revision.substr(0, lastNumber)) + std::to_string(number - 1);
 }
 
-/// Drops the openings that someone has pasted into a comment. The real ones count down without a
-/// gap from the head, and a branch's revisions come only after the branch has been announced.
+bool onTrunk(std::string_view revision)
+{
+    return std::ranges::count(revision, '.') == 1;
+}
+
+std::pair<int, int> trunkNumbers(std::string_view revision)
+{
+    const std::size_t dot = revision.find('.');
+    return {parseNumber(revision.substr(0, dot)).value_or(0), parseNumber(revision.substr(dot + 1)).value_or(0)};
+}
+
+/// Whether the revision can come next: the trunk counts down from the head, and a branch's revisions
+/// come only after the branch has been announced.
+bool canFollow(const std::vector<Opening>& real, std::string_view revision, std::string_view head)
+{
+    if (real.empty())
+        return revision == head;
+    if (onTrunk(revision))
+        return onTrunk(real.back().revision) && trunkNumbers(revision) < trunkNumbers(real.back().revision);
+    const std::string announcement = ' ' + std::string(revision.substr(0, revision.rfind('.'))) + ';';
+    return std::ranges::any_of(real, [&](const Opening& each) { return contains(each.branches, announcement); });
+}
+
+/// Drops the openings that someone has pasted into a comment.
 std::vector<Opening> withoutQuotations(const std::vector<Opening>& openings, std::string_view head)
 {
     std::unordered_map<std::string_view, std::size_t> lastLineOf;
     for (const Opening& opening : openings)
         lastLineOf[opening.revision] = opening.line;
+    const auto comesFrom = [&](std::size_t line, std::string_view revision) {
+        const auto last = lastLineOf.find(revision);
+        return last != lastLineOf.end() && last->second >= line;
+    };
 
     std::vector<Opening> real;
-    std::unordered_set<std::string_view> seen;
-    std::string announced;
-    std::string expected(head);
     for (const Opening& opening : openings) {
-        const auto later = lastLineOf.find(expected);
-        const bool outOfTurn =
-            opening.revision != expected && later != lastLineOf.end() && later->second > opening.line;
-        const std::string_view branch = opening.revision.substr(0, opening.revision.rfind('.'));
-        const bool unannounced = contains(branch, ".") && !contains(announced, ' ' + std::string(branch) + ';');
-        if (outOfTurn || unannounced || !seen.insert(opening.revision).second)
+        const auto twin = std::ranges::find(real, opening.revision, &Opening::revision);
+        if (twin != real.end()) {
+            // A comment quotes what came before it, and the log has that further down. So when the
+            // run since the twin comes once more, the first was the quotation.
+            if (comesFrom(opening.line, real.back().revision)) {
+                real.erase(twin, real.end());
+                real.push_back(opening);
+            }
             continue;
-        real.push_back(opening);
-        announced += opening.branches;
-        expected = revisionBefore(opening.revision);
+        }
+        const std::string due = real.empty() ? std::string(head) : revisionBefore(real.back().revision);
+        if ((opening.revision == due || !comesFrom(opening.line, due)) && canFollow(real, opening.revision, head))
+            real.push_back(opening);
     }
     return real;
 }

@@ -24,7 +24,8 @@ TEST_F(CvsLog, EveryRevisionOfARealLogGivesOneRowWhateverTheCommentsHold)
         "due date: 2001-01-01 00:00:00\n" + Dashes + "\n===========\na | b",
         "see\n" + Dashes,
         std::string(77, '='),
-        "as in\n" + opening("1.2") + "old\n" + opening("1.1.4.1") + "older\n" + opening("1.7") + "quoted",
+        "as in\n" + opening("1.2") + "old\n" + opening("1.1.4.1") + "older\n" + opening("1.6") + "undo\n"
+            + opening("1.5") + "quoted",
     };
     const std::string description = "about\n" + opening("1.9") + "the file";
     shell(folder, "touch a.c && cvs add -m " + platform::shellQuoted(description)
@@ -34,11 +35,11 @@ TEST_F(CvsLog, EveryRevisionOfARealLogGivesOneRowWhateverTheCommentsHold)
     };
     std::ranges::for_each(comments, commit);
     shell(folder, "cvs update -r side");
-    commit("on the side");
+    commit(opening("1.8") + "on the side");
 
     ASSERT_TRUE(runs({.Operation = "LogHistory", .Folder = folder, .Files = {"a.c"}}));
     const auto row = [](const char* revision, const char* branch, const std::string& comment) {
-        return FieldsAre(revision, MatchesRegex("../../.. ..:..:.."), branch, comment);
+        return FieldsAre(revision, AllOf(MatchesRegex("../../.. ..:..:.."), Ne("05/12/03 10:20:30")), branch, comment);
     };
     EXPECT_THAT(historyRows(cvs.outputLines()),
                 ElementsAre(row("1.7", " ", "quoted"), row("1.6", " ", comments[4]), row("1.5", " ", Dashes),
