@@ -117,6 +117,17 @@ std::error_code writeScratchFile(const std::string& path, std::string_view bytes
     return file ? writeAll(file, bytes) : lastError();
 }
 
+std::error_code cloneFile(const std::string& from, const std::string& to)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (isLink(from))
+        fs::copy_symlink(from, to, error);
+    else if (const auto time = fs::last_write_time(from, error); !error && fs::copy_file(from, to, error))
+        fs::last_write_time(to, time, error);
+    return error;
+}
+
 bool deleteFile(const std::string& path)
 {
     return ::unlink(path.c_str()) == 0;

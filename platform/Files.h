@@ -31,6 +31,9 @@ enum class Readers { Anyone, OwnerOnly };
 /// Writes a short-lived file that only its owner can read, without waiting for the disk.
 [[nodiscard]] std::error_code writeScratchFile(const std::string& path, std::string_view bytes);
 
+/// Copies a file with its permissions and time, or a link as a link. `to` must not exist.
+[[nodiscard]] std::error_code cloneFile(const std::string& from, const std::string& to);
+
 /// Removes a file or a link, never what the link points to.
 bool deleteFile(const std::string& path);
 

@@ -4,6 +4,8 @@
 #include "platform/Paths.h"
 
 #include <array>
+#include <atomic>
+#include <csignal>
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
@@ -24,6 +26,49 @@ std::string temporaryFolder()
     return "/tmp";
 }
 
+/// A DIR stream would cost a large allocation and three more system calls for each folder of a tree,
+/// and could not be used in a signal handler.
+template <typename Visit>
+void forEachEntry(const Descriptor& folder, Visit visit)
+{
+    alignas(dirent64) std::array<char, 32768> buffer;
+    for (ssize_t size = 0; (size = ::getdents64(folder.get(), buffer.data(), buffer.size())) > 0;) {
+        for (const char* next = buffer.data(); next < buffer.data() + size;) {
+            const auto* const entry = reinterpret_cast<const dirent64*>(next);
+            next += entry->d_reclen;
+            if (const std::string_view name = entry->d_name; name != "." && name != "..")
+                visit(*entry);
+        }
+    }
+}
+
+std::atomic<const char*> folderToRemoveOnSignal = nullptr;
+
+void removeFolderAndDie(int signal)
+{
+    if (const char* const path = folderToRemoveOnSignal) {
+        const Descriptor folder(::open(path, FolderFlags | O_NOFOLLOW));
+        forEachEntry(folder, [&](const dirent64& entry) { ::unlinkat(folder.get(), entry.d_name, 0); });
+        ::rmdir(path);
+    }
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+void removeOnSignal(const char* path)
+{
+    folderToRemoveOnSignal = path;
+    for (const int signal : {SIGHUP, SIGINT, SIGTERM}) {
+        if (std::signal(signal, removeFolderAndDie) == SIG_IGN)
+            std::signal(signal, SIG_IGN);
+    }
+}
+
+void keepOnSignal(const char* path)
+{
+    folderToRemoveOnSignal.compare_exchange_strong(path, nullptr);
+}
+
 } // namespace
 
 Folder::Folder(const std::string& path) : descriptor_(::open(path.c_str(), FolderFlags)) {}
@@ -35,19 +80,10 @@ Folder::Folder(const Folder& parent, const std::string& name)
 
 std::vector<FolderEntry> Folder::entries() const
 {
-    // A DIR stream would cost a large allocation and three more system calls for each folder of a
-    // tree, and would take the descriptor away from fileFacts.
-    alignas(dirent64) std::array<char, 32768> buffer;
     std::vector<FolderEntry> found;
-    for (ssize_t size = 0; (size = ::getdents64(descriptor_.get(), buffer.data(), buffer.size())) > 0;) {
-        for (const char* next = buffer.data(); next < buffer.data() + size;) {
-            const auto* const entry = reinterpret_cast<const dirent64*>(next);
-            next += entry->d_reclen;
-            const std::string_view name = entry->d_name;
-            if (name != "." && name != "..")
-                found.push_back({std::string(name), kindOf(entry->d_name, entry->d_type)});
-        }
-    }
+    forEachEntry(descriptor_, [&](const dirent64& entry) {
+        found.push_back({entry.d_name, kindOf(entry.d_name, entry.d_type)});
+    });
     sortByName(found, &FolderEntry::name);
     return found;
 }
@@ -96,6 +132,7 @@ PrivateFolder::~PrivateFolder()
     std::error_code ignored;
     if (isIntact())
         std::filesystem::remove_all(path_, ignored);
+    keepOnSignal(path_.c_str());
 }
 
 std::optional<std::string> PrivateFolder::path()
@@ -108,7 +145,10 @@ std::optional<std::string> PrivateFolder::path()
     std::string fresh = std::filesystem::absolute(joinPath(temporaryFolder(), prefix_ + "-XXXXXX"), error);
     if (error || !::mkdtemp(fresh.data()))
         return std::nullopt;
-    return path_ = fresh;
+    keepOnSignal(path_.c_str());
+    path_ = fresh;
+    removeOnSignal(path_.c_str());
+    return path_;
 }
 
 bool PrivateFolder::isIntact() const

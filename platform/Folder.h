@@ -50,7 +50,7 @@ bool isWritableFolder(const std::string& path);
 bool removeEmptyFolder(const std::string& path);
 
 /// A folder for temporary files that no other user can look into. It is made on first use and
-/// removed, with its content, by the destructor.
+/// removed, with its content, by the destructor or when a signal asks the program to end.
 class PrivateFolder {
 public:
     explicit PrivateFolder(std::string prefix) : prefix_(std::move(prefix)) {}

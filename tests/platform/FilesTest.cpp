@@ -90,3 +90,15 @@ TEST(PrivateFolder, IsPrivateComesBackWhenCleanedAwayAndGoesAtTheEnd)
     }
     EXPECT_EQ(shell(box.tmp, "ls -A"), "");
 }
+
+TEST(PrivateFolder, GoesAlsoWhenTheProgramIsToldToEnd)
+{
+    const Sandbox box;
+    const auto terminated = [] {
+        PrivateFolder folder("test");
+        writeFile(folder.path().value_or("") + "/password", "x");
+        std::raise(SIGTERM);
+    };
+    EXPECT_EXIT(terminated(), KilledBySignal(SIGTERM), "");
+    EXPECT_EQ(shell(box.tmp, "ls -A"), "");
+}
