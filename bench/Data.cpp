@@ -98,5 +98,5 @@ void makeModule(const std::string& repository, const std::string& parent, const 
     const std::string module = repository + '/' + name + '/';
     for (int number = 0; number < files; ++number)
         write(module + fileName(number) + ",v", text);
-    run({"env", "-C", parent, "cvs", "-d", repository, "checkout", name});
+    run({"env", "-C", parent, "cvs", "-d", ":local:" + repository, "checkout", name});
 }

@@ -181,6 +181,7 @@ private:
         makeModule(repository_, work_, "update",
                    static_cast<int>(Sample * 200 / median({sample(), sample(), sample()})), 1);
 
+        write(executable_ + ".prf", AccessProfile{"bench", "", "", repository_, true}.line());
         RecordingHost host;
         host.meanwhile = repaintAndDropInput;
         Engine engine(host, executable_);

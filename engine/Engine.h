@@ -18,6 +18,9 @@ public:
     /// Called again and again while a child runs. It must not start a command.
     virtual void whileWaiting() = 0;
 
+    /// Tells what a run is held up by; an empty text takes that away again.
+    virtual void showHoldUp(std::string_view text) = 0;
+
     virtual void ShowInfoMessage(std::string_view text) = 0;
 };
 

@@ -19,10 +19,10 @@ std::string_view stateText(FileState state)
     return {};
 }
 
-FileState FolderStates::of(const std::string& name) const
+std::optional<FileState> FolderStates::of(const std::string& name) const
 {
     const auto found = states_.find(name);
-    return found == states_.end() ? FileState::SeemsActual : found->second;
+    return found == states_.end() ? std::nullopt : std::optional(found->second);
 }
 
 void FolderStates::set(const std::string& name, FileState state)

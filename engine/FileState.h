@@ -1,6 +1,7 @@
 // The state of a controlled file, and the memory of which files cvs has confirmed.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -18,7 +19,7 @@ std::string_view stateText(FileState state);
 /// The last known states of the unchanged files of one folder.
 class FolderStates {
 public:
-    FileState of(const std::string& name) const;
+    std::optional<FileState> of(const std::string& name) const;
     void set(const std::string& name, FileState state);
     void forget(const std::string& name) { states_.erase(name); }
 

@@ -1,11 +1,13 @@
 #include "engine/Requests.h"
 
 #include "platform/Dates.h"
+#include "platform/Files.h"
 #include "platform/Paths.h"
 
 namespace {
 
 constexpr std::size_t ProposedNameLimit = 99;
+constexpr const char* RepositoryCreatedMsg = "CVS repository created.";
 
 std::string dateText(std::chrono::year_month_day date, const std::string& hour, const std::string& minute)
 {
@@ -57,6 +59,13 @@ CvsRequest updateRequest(const std::string& folder, const Lines& files, const Up
 std::string checkoutFolder(std::string_view target, std::string_view module, std::string_view checkoutAs)
 {
     return platform::joinPath(target, checkoutAs.empty() ? module : checkoutAs);
+}
+
+Lines initReport(const std::string& folder, bool succeeded, const Lines& output)
+{
+    if (!succeeded || !platform::isFolder(platform::joinPath(folder, "CVSROOT")))
+        return output;
+    return {output.at(0), output.at(1), RepositoryCreatedMsg, output.at(2)};
 }
 
 std::string proposedModuleName(std::string_view folder)

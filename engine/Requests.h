@@ -1,4 +1,4 @@
-// From what the user has entered in a dialog to what cvs is asked.
+// From what the user has entered in a dialog to what cvs is asked, and what follows from it.
 #pragma once
 
 #include "engine/CommandLine.h"
@@ -29,6 +29,9 @@ CvsRequest updateRequest(const std::string& folder, const Lines& files, const Up
 
 /// The folder that a checkout will create.
 std::string checkoutFolder(std::string_view target, std::string_view module, std::string_view checkoutAs);
+
+/// What the log shows of an "Init" run.
+Lines initReport(const std::string& folder, bool succeeded, const Lines& output);
 
 std::string proposedModuleName(std::string_view folder);
 

@@ -20,7 +20,7 @@ std::optional<Lines> StoredFile::loadLines()
 void StoredFile::save(std::string_view text) const
 {
     if (!loaded_)
-        throw FileError("Cannot write " + path_ + ": it could not be read, and is left as it is");
+        throw FileError("Cannot write " + path_ + ": it has not been read, so it is left as it is");
     if (const auto error = platform::saveFile(path_, text, readers_))
         throw FileError("Cannot write " + path_ + ": " + error.message());
 }

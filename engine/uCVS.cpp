@@ -92,7 +92,7 @@ std::vector<EntryLine> myCVS::ReadEntries(const std::string& Folder)
         const std::string& name = EntriesList.emplace_back(entry.EntryName);
         if (!IsIgnored(name)) {
             lines.push_back({name, std::string(entry.Revision), std::string(entry.StickyTag), std::string(entry.Option),
-                             cached.of(name), EntryTime(entry.Timestamp)});
+                             cached.of(name).value_or(entry.Status), EntryTime(entry.Timestamp)});
         }
     }
     return lines;

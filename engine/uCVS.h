@@ -62,7 +62,7 @@ private:
 
     std::optional<RepositoryRoot> rootFor(const CvsRequest& request, const CommandLine& command) const;
     Outcome attempt(const CvsRequest& request, const CommandLine& command);
-    Outcome execute(const CommandLine& command, const RepositoryRoot& root);
+    Outcome execute(const CvsRequest& request, const CommandLine& command, const RepositoryRoot& root);
     void LoadOutput(Lines OutLog, Lines ErrLog, std::string_view Display, bool Raw);
     std::span<const std::string> part(Range range) const
     {

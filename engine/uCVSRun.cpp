@@ -1,10 +1,12 @@
 // How myCVS runs cvs: through a command file in the private folder, with two logs beside it.
+#include "engine/KeptFiles.h"
 #include "engine/PasswordFile.h"
 #include "engine/uCVS.h"
 #include "engine/uExec.h"
 #include "platform/Process.h"
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 
@@ -31,7 +33,7 @@ struct RunFiles {
 };
 
 std::string commandFileText(const std::string& cvsPath, const CommandLine& command, const RepositoryRoot& root,
-                            const RunFiles& files)
+                            bool namesRoot, const RunFiles& files)
 {
     // Redirecting first brings the shell's own complaints into the log too.
     std::string text = "exec 2> " + shellQuoted(files.ErrorLog) + " 1> "
@@ -40,13 +42,13 @@ std::string commandFileText(const std::string& cvsPath, const CommandLine& comma
         // With "./" in front, neither CDPATH nor a leading "-" can lead somewhere else.
         text += "cd -P " + shellQuoted(folder->starts_with('/') ? *folder : "./" + *folder) + " || exit\n";
     }
-    if (root.Text.empty()) // when the repository in CVS/Root is missing, cvs would quietly take this one
+    if (!namesRoot) // when the repository in CVS/Root is missing, cvs would quietly take this one
         text += "unset CVSROOT\n";
     if (!root.Password.empty())
         text += "export CVS_PASSFILE=" + shellQuoted(files.passwordFile.path()) + '\n';
 
     text += "exec " + shellQuoted(cvsPath);
-    if (!root.Text.empty())
+    if (namesRoot)
         text += " '-d' " + shellQuoted(root.Text);
     for (const std::string& word : command.ArgText)
         text.append(" ").append(shellQuoted(word));
@@ -56,6 +58,56 @@ std::string commandFileText(const std::string& cvsPath, const CommandLine& comma
 Lines logLines(const std::string& path)
 {
     return platform::splitLines(platform::readFile(path).bytes, platform::LineEnds::AlsoCr);
+}
+
+/// Whether a working folder below `folder` has a root other than `root`.
+bool holdsOtherRoot(const std::string& folder, const std::string& root)
+{
+    return std::ranges::any_of(platform::Folder(folder).entries(), [&](const platform::FolderEntry& entry) {
+        if (entry.kind == platform::FolderEntry::Kind::File)
+            return false;
+        const std::string subfolder = joinPath(folder, entry.name);
+        const std::string own = myCVS::ReadRoot(subfolder);
+        return !own.empty()
+               && (own != root
+                   || (entry.kind == platform::FolderEntry::Kind::Folder && holdsOtherRoot(subfolder, root)));
+    });
+}
+
+/// A -d would also hold for a working copy of another repository inside this one, and send its
+/// changes to the wrong place. Without it cvs reads the root of each folder.
+bool passesRoot(const CvsRequest& request, const CommandLine& command, const RepositoryRoot& root)
+{
+    const bool wholeFolder = command.root == CommandLine::RootFrom::WorkDir && request.Files.empty();
+    return !root.Text.empty() && !(wholeFolder && holdsOtherRoot(request.Folder, myCVS::ReadRoot(request.Folder)));
+}
+
+/// cvs waits for a lock in the repository for ever, also for one that a killed cvs has left. It says
+/// which, but nobody would read that before the run has ended.
+std::uint16_t execShowingLockWaits(EngineHost& host, const RunFiles& files)
+{
+    using Clock = std::chrono::steady_clock;
+    constexpr std::chrono::seconds BetweenLooks(1);
+
+    auto nextLook = Clock::now() + BetweenLooks;
+    const std::uint16_t code = ExecCmd(files.CommandFile.path(), "HIDE", [&] {
+        if (Clock::now() >= nextLook) {
+            const Lines errors = logLines(files.ErrorLog);
+            host.showHoldUp(!errors.empty() && platform::contains(errors.back(), "] waiting for ") ? errors.back()
+                                                                                                   : "");
+            nextLook = Clock::now() + BetweenLooks;
+        }
+        host.whileWaiting();
+    });
+    host.showHoldUp("");
+    return code;
+}
+
+/// cvs still exits with 0 when it finds no repository for a folder and passes over it.
+bool skippedFolder(const Lines& errors)
+{
+    return std::ranges::any_of(
+        errors, [](const std::string& line) { return platform::contains(line, ": skipping directory"); });
 }
 
 /// For a revision that it does not have, cvs exits with 0 and writes nothing, at times without a
@@ -126,13 +178,13 @@ myCVS::Outcome myCVS::attempt(const CvsRequest& request, const CommandLine& comm
     }
 
     if (const auto root = rootFor(request, command))
-        return execute(command, *root);
+        return execute(request, command, *root);
     if (command.root == CommandLine::RootFrom::WorkDir)
         return {.errors = {command.WorkDir.value_or("") + " is no working folder: it has no CVS/Root."}};
     return {.errors = {"No repository is known for this command."}};
 }
 
-myCVS::Outcome myCVS::execute(const CommandLine& command, const RepositoryRoot& root)
+myCVS::Outcome myCVS::execute(const CvsRequest& request, const CommandLine& command, const RepositoryRoot& root)
 {
     const auto notStarted = [](const std::string& reason) {
         return Outcome{.startProblem = true, .errors = {"cvs was not started: " + reason}};
@@ -143,7 +195,8 @@ myCVS::Outcome myCVS::execute(const CommandLine& command, const RepositoryRoot& 
         return notStarted("no folder for temporary files could be made.");
 
     const RunFiles files(*folder);
-    const std::string text = commandFileText(engine_.host.cvsPath(), command, root, files);
+    const std::string text =
+        commandFileText(engine_.host.cvsPath(), command, root, passesRoot(request, command, root), files);
     if (text.find('\0') != std::string::npos)
         return {.errors = {"cvs was not started: an argument holds the character with code 0."}};
 
@@ -153,13 +206,19 @@ myCVS::Outcome myCVS::execute(const CommandLine& command, const RepositoryRoot& 
     if (error)
         return notStarted("cannot write to " + *folder + ": " + error.message());
 
-    const int code = ExecCmd(files.CommandFile.path(), "HIDE", [this] { engine_.host.whileWaiting(); });
+    const bool removes = request.Operation == "Remove";
+    KeptFiles kept(request.Folder, *folder);
+    if (const auto notKept = removes ? kept.keep(request.Files) : std::error_code())
+        return {.errors = {"cvs was not started: the files could not be copied for safety: " + notKept.message()}};
+
+    const int code = execShowingLockWaits(engine_.host, files);
     if (code == ExecQueueFailed)
         return notStarted("another Quillex is running cvs, or the lock in the home folder cannot be made.");
     if (code == ExecStartFailed)
         return notStarted(std::generic_category().message(ExecLastError));
 
-    Outcome outcome{.succeeded = code == 0, .errors = logLines(files.ErrorLog), .output = logLines(files.OutputLog)};
+    Outcome outcome{.errors = logLines(files.ErrorLog), .output = logLines(files.OutputLog)};
+    outcome.succeeded = code == 0 && !skippedFolder(outcome.errors);
     if (!command.outputFile.empty()) {
         outcome.succeeded = outcome.succeeded && deliveredRevision(command.outputFile, outcome.errors);
         if (outcome.succeeded)
@@ -167,6 +226,9 @@ myCVS::Outcome myCVS::execute(const CommandLine& command, const RepositoryRoot& 
     }
     if (!outcome.succeeded)
         explainFailure(code, outcome.errors);
+    if (removes)
+        std::ranges::move(kept.restoreUnremoved(myCVS(engine_).ReadEntries(request.Folder)),
+                          std::back_inserter(outcome.errors));
     return outcome;
 }
 

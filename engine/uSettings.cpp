@@ -92,9 +92,9 @@ Lines mySettings::LoadComments(Lines known)
     return known;
 }
 
-void mySettings::SaveProjects(const Lines& folders, const Lines& comments) const
+void mySettings::SaveProjects(const Lines& folders, const Lines& comments, bool listChanged) const
 {
-    if (ProjectListFile.loaded())
+    if (ProjectListFile.loaded() || listChanged)
         ProjectListFile.saveLines(folders);
     if (CommentHistoryFile.loaded())
         CommentHistoryFile.saveLines(comments);

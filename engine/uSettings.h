@@ -30,7 +30,8 @@ public:
     /// The comment history, newest first: those of `known` that the file lacks, then the file's.
     Lines LoadComments(Lines known);
 
-    void SaveProjects(const Lines& folders, const Lines& comments) const;
+    /// `listChanged`: the user has just changed the list, so it is an error if that cannot be saved.
+    void SaveProjects(const Lines& folders, const Lines& comments, bool listChanged) const;
 
 private:
     std::string programFolder_;

@@ -18,5 +18,5 @@ std::string memoText(const QPlainTextEdit& memo);
 void offer(QComboBox& box, const Lines& entries);
 void offerProfiles(QComboBox& box, const std::vector<AccessProfile>& profiles);
 
-/// The profile of the entry chosen in such a box, whatever has been typed over it.
+/// The profile of the entry chosen in such a box. Typing chooses one only by giving its whole name.
 std::optional<AccessProfile> chosenProfile(const QComboBox& box, const std::vector<AccessProfile>& profiles);

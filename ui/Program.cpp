@@ -46,6 +46,11 @@ void Program::whileWaiting()
     repaintAndDropInput();
 }
 
+void Program::showHoldUp(std::string_view text)
+{
+    myQuilltrackfrm->statusBar()->showMessage(toText(text));
+}
+
 void Program::ShowInfoMessage(std::string_view text)
 {
     ::ShowInfoMessage(text);

@@ -39,6 +39,7 @@ private:
     std::string cvsPath() const override;
     void showWaitPointer(bool shown) override;
     void whileWaiting() override;
+    void showHoldUp(std::string_view text) override;
     void ShowInfoMessage(std::string_view text) override;
 
     Engine engine_;

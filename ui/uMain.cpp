@@ -124,7 +124,7 @@ bool TmyQuilltrackfrm::myQuilltrackfrmOnClose()
     const bool saved = reportingErrors([this] {
         const WaitPointer wait;
         showProgress(SavingProjectTreeStatus);
-        saveProjects();
+        saveProjects(false);
         showProgress(SavingSettingsStatus);
         Settings settings = profileFrm->settings();
         settings.RefreshTime = myRefreshTimer->interval();

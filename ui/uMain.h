@@ -118,7 +118,7 @@ private:
     const FolderNode* selectedNode() const;
     void selectNode(const FolderNode& node);
     void loadProjects();
-    void saveProjects();
+    void saveProjects(bool listChanged);
 
     // uMainLists.cpp
     void setUpLists();

@@ -1,5 +1,6 @@
 // The main window's commands on files and folders. One that lacks its folder or its files does nothing.
 #include "engine/LocalDelete.h"
+#include "engine/Requests.h"
 #include "ui/Program.h"
 #include "ui/uCheckout.h"
 #include "ui/uComment.h"
@@ -9,12 +10,6 @@
 #include "ui/uTag.h"
 #include "ui/uUpdate.h"
 #include "ui/widgets/tEditFileName.h"
-
-namespace {
-
-constexpr const char* RepositoryCreatedMsg = "CVS repository created.";
-
-} // namespace
 
 void TmyQuilltrackfrm::myCVSUpdateOnClick()
 {
@@ -167,9 +162,5 @@ void TmyQuilltrackfrm::myProjectCVSRepoOnClick()
 
     myCVS cvs(engine_);
     const bool succeeded = cvs.RunCVS({.Operation = "Init", .Folder = *folder});
-    const Lines& output = cvs.OutputList;
-    if (succeeded && platform::isFolder(platform::joinPath(*folder, "CVSROOT")))
-        appendToLog(Lines{output[0], output[1], RepositoryCreatedMsg, output[2]});
-    else
-        appendToLog(output);
+    appendToLog(initReport(*folder, succeeded, cvs.OutputList));
 }

@@ -94,7 +94,7 @@ void TmyQuilltrackfrm::ADDFOLDERTOPROJECTS(const std::string& Folder, bool Save)
     const WaitPointer wait;
     projects_.add(Folder);
     if (Save)
-        saveProjects();
+        saveProjects(true);
 }
 
 void TmyQuilltrackfrm::loadProjects()
@@ -106,9 +106,9 @@ void TmyQuilltrackfrm::loadProjects()
     myCommentFrm->setHistory(storage_.LoadComments(myCommentFrm->history()));
 }
 
-void TmyQuilltrackfrm::saveProjects()
+void TmyQuilltrackfrm::saveProjects(bool listChanged)
 {
-    storage_.SaveProjects(projects_.tree().projectFolders(), myCommentFrm->history());
+    storage_.SaveProjects(projects_.tree().projectFolders(), myCommentFrm->history(), listChanged);
 }
 
 void TmyQuilltrackfrm::myProjectAddMnuItemOnClick()
@@ -127,7 +127,7 @@ void TmyQuilltrackfrm::myProjectRemoveItemOnClick()
 
     myProjectOutln->selectionModel()->clear(); // or Qt would select a neighbour
     projects_.remove(*node);
-    reportingErrors([this] { saveProjects(); });
+    reportingErrors([this] { saveProjects(true); });
 }
 
 void TmyQuilltrackfrm::refreshMenuItemOnClick()

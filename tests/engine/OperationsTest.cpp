@@ -176,6 +176,41 @@ TEST_F(Runner, AMissingRepositoryIsNotReplacedByTheOneInTheEnvironment)
     EXPECT_FALSE(runs({.Operation = "Commit", .Folder = folder, .Comment = "second"}));
 }
 
+TEST_F(Runner, AWorkingCopyInsideAnotherIsCommittedToItsOwnRepository)
+{
+    engine.profiles.GetProfileList() = {box.localProfile()};
+    shell(box.root, "cp -a repo second");
+    shell(folder, "cvs -d " + box.path("second") + " co -d lib mod && echo D/lib//// >> CVS/Entries");
+    writeFile(folder + "/lib/a.c", "nested change\n");
+
+    EXPECT_TRUE(runs({.Operation = "Commit", .Folder = folder, .Comment = "all"}));
+    EXPECT_THAT(contentOf(box.path("second/mod/a.c,v")), HasSubstr("nested change"));
+    EXPECT_THAT(contentOf(box.repository + "/mod/a.c,v"), Not(HasSubstr("nested change")));
+}
+
+TEST_F(Runner, AFolderThatCvsPassesOverIsAFailure)
+{
+    shell(box.repository, "mv mod renamed");
+    EXPECT_FALSE(runs(update));
+    EXPECT_THAT(output(), HasSubstr("skipping directory"));
+}
+
+TEST_F(Runner, ARefusedRemovalLeavesTheFilesAsTheyWere)
+{
+    Pserver server(box);
+    server.stop();
+    engine.profiles.GetProfileList() = {server.profile};
+    writeFile(folder + "/CVS/Root", server.profile.root().Text);
+    writeFile(folder + "/a.c", "a day's work\n");
+    setMode(folder + "/a.c", 0500);
+    const std::string before = shell(folder, "ls -l --full-time a.c empty");
+
+    EXPECT_FALSE(runs({.Operation = "Remove", .Folder = folder, .Files = {"a.c", "empty"}, .Extra = {"-f"}}));
+    EXPECT_THAT(output(), AllOf(HasSubstr("Connection refused"), HasSubstr("a.c was not removed")));
+    EXPECT_EQ(contentOf(folder + "/a.c"), "a day's work\n");
+    EXPECT_EQ(shell(folder, "ls -l --full-time a.c empty"), before);
+}
+
 TEST_F(Runner, ACvsThatIsMissingKilledOrSilentIsAFailureWithAReason)
 {
     const std::vector<std::pair<std::string, std::string>> cases{

@@ -9,6 +9,7 @@ struct RecordingHost : EngineHost {
     std::string cvsPath() const override { return cvs; }
     void showWaitPointer(bool shown) override { waitPointers += shown ? 1 : -1; }
     void whileWaiting() override { meanwhile(); }
+    void showHoldUp(std::string_view /*text*/) override {}
     void ShowInfoMessage(std::string_view text) override { messages.emplace_back(text); }
 
     std::string cvs = "cvs";

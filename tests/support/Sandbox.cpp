@@ -194,10 +194,10 @@ Pserver::Pserver(const Sandbox& sandbox, std::string_view password)
 
     const std::string log = sandbox.path("socat.log");
     const std::string server = sandbox.script("pserver", "exec cvs -f --allow-root=" + sandbox.repository + " pserver");
-    id_ =
-        platform::StartProgram("socat", {"-d", "-d", "-lf", log, "TCP-LISTEN:0,bind=127.0.0.1,fork", "EXEC:" + server},
-                               platform::Visibility::Hidden)
-            .id;
+    id_ = platform::StartProgram(
+              "socat", {"-d", "-d", "-lf", log, "TCP-LISTEN:0,bind=127.0.0.1,fork", "EXEC:" + server + ",nofork"},
+              platform::Visibility::Hidden)
+              .id;
 
     const std::regex listening("listening on .*127.0.0.1:(\\d+)\n");
     for (int tries = 0; id_ != 0 && tries < 3000; ++tries) {

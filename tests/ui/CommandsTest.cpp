@@ -83,13 +83,14 @@ TEST_F(Commands, AServerThatDiesDuringAnUpdateConfirmsNothing)
 
     QTimer killer;
     QObject::connect(&killer, &QTimer::timeout, [&] {
-        if (platform::contains(shell(box.tmp, "cat */CVSERR.LOG; true"), "waiting for"))
+        if (the<QStatusBar>("myStatusBar").currentMessage().contains("lock in"))
             server.stop();
     });
     killer.start(20);
     update();
 
     EXPECT_THAT(log(), HasSubstr("end of file from server"));
+    EXPECT_TRUE(the<QStatusBar>("myStatusBar").currentMessage().isEmpty());
     EXPECT_THAT(states(), ElementsAre("a Seems actual", "b Seems actual"));
     update([&] {
         click("myGetTagsBtn");

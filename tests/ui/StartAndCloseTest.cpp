@@ -89,6 +89,8 @@ TEST_F(StartAndClose, AfterALoadHasFailedTheFilesAreLeftAsTheyAre)
                 ElementsAre("Cannot read " + stored(".cfg") + ": Permission denied\n\nTerminate program ?"));
 
     choose("myOptSettings", "profileFrm", [&] { EXPECT_EQ(text("NameCmb"), "mine"); });
+    chooseFolder("myProjectAddMnuItem", "myChangeDirDialog", box.home);
+    EXPECT_THAT(messages(), ElementsAre(HasSubstr("Cannot write " + stored(".prj"))));
     before[".prf"] = "mine|||/repo|L\r\n";
     EXPECT_TRUE(mainWindow().close());
     setMode(stored(".cfg"), 0600);
