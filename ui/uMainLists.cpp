@@ -14,7 +14,7 @@ void TmyQuilltrackfrm::setUpLists()
     const QString state = toText(stateText(FileState::SeemsActual));
     controlledFiles_ = std::make_unique<FileRows<CVSListRow>>(*myCVSList, QList<Column>{
                                                                               {"Name", 100, "CONTRIBUTING.txt"},
-                                                                              {"Revision", 60, "1.12.2.10"},
+                                                                              {"Revision", 60, "1.1.1.1.2.10"},
                                                                               {"Tag", 80, "RELEASE_1_0"},
                                                                               {"Option", 40},
                                                                               {"State", 80, state},
