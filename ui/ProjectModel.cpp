@@ -17,9 +17,12 @@ void ProjectModel::add(const std::string& folder)
 
 void ProjectModel::remove(const FolderNode& node)
 {
-    beginRemoveRows(indexOf(*node.Parent), node.Row, node.Row);
+    const QModelIndex above = indexOf(*node.Parent);
+    beginRemoveRows(above, node.Row, node.Row);
     tree_.remove(node);
     endRemoveRows();
+    if (above.isValid())
+        emit dataChanged(above, above); // it may be a leaf now
 }
 
 void ProjectModel::clear()
@@ -62,6 +65,8 @@ int ProjectModel::columnCount(const QModelIndex& /*parent*/) const
 
 QVariant ProjectModel::data(const QModelIndex& place, int role) const
 {
+    if (!place.isValid())
+        return {};
     const FolderNode& node = nodeAt(place);
     if (role == Qt::DisplayRole)
         return toText(node.Text);

@@ -27,7 +27,12 @@ void Robot::start(const std::string& executable, bool waitUntilLoaded)
     program_ = std::make_unique<Program>(executable);
     mainWindow().show();
     if (waitUntilLoaded)
-        waitUntil([this] { return !the<QTimer>("myStartTimer").isActive(); });
+        awaitStartUp();
+}
+
+void Robot::awaitStartUp() const
+{
+    waitUntil([this] { return !the<QTimer>("myStartTimer").isActive(); });
 }
 
 void Robot::waitUntil(const std::function<bool()>& condition)

@@ -12,6 +12,7 @@ class Robot {
 public:
     /// Shows the main window. With `waitUntilLoaded`, also sits out the start tick.
     void start(const std::string& executable, bool waitUntilLoaded = true);
+    void awaitStartUp() const;
     void stop() { program_.reset(); }
 
     QWidget& mainWindow() const { return program_->mainWindow(); }

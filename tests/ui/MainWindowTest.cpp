@@ -190,3 +190,12 @@ TEST_F(MainWindow, CommandsPauseTheRefreshAndRestartItOnlyWhenItIsWanted)
     choose("myClearMenuItem");
     EXPECT_THAT(rows("myLogListBox"), IsEmpty());
 }
+
+TEST_F(MainWindow, CopyingFromAListWithoutAFocusedRowDoesNothing)
+{
+    start(box.executable);
+    QGuiApplication::clipboard()->setText("kept");
+    for (QTreeView* const list : mainWindow().findChildren<QTreeView*>())
+        QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
+}

@@ -73,7 +73,7 @@ TEST_F(StartAndClose, ClosingBeforeOrDuringTheStartTickChangesNoFileThatWasNotLo
             mainWindow().close();
     });
     closer.start(0);
-    waitUntil([&] { return !the<QTimer>("myStartTimer").isActive(); });
+    awaitStartUp();
     EXPECT_FALSE(mainWindow().isVisible());
     before[".cfg"] = contentOf(stored(".cfg"));
     EXPECT_EQ(storedFiles(), before);

@@ -1,13 +1,16 @@
 #include "tests/ui/WindowTest.h"
 
+#include <QAbstractItemModelTester>
+
 #include <regex>
 
 namespace {
 
-/// Qt only warns when a form names a handler that does not exist.
-void failOnBrokenBindings(QtMsgType /*type*/, const QMessageLogContext& /*context*/, const QString& message)
+/// Qt only warns when a form names a handler that does not exist, or a model breaks its contract.
+void failOnWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (message.startsWith("QObject::") || message.startsWith("QAction::") || message.startsWith("ASSERT"))
+    if (message.startsWith("QObject::") || message.startsWith("QAction::") || message.startsWith("ASSERT")
+        || (type == QtWarningMsg && context.category == "qt.modeltest"s))
         ADD_FAILURE() << message.toStdString();
 }
 
@@ -41,6 +44,16 @@ void WindowTest::configure(const std::string& global, const std::string& cvs) co
 {
     writeFile(stored(".cfg"), "[CVS]\n" + cvs + "\n[Global]\n" + global + "\nViewerPath=" + recorder
                                   + " view\nEditorPath=" + recorder + " edit\nDiffPath=" + recorder + "  diff -b\n");
+}
+
+void WindowTest::start(const std::string& executable, bool waitUntilLoaded)
+{
+    Robot::start(executable, false);
+    for (const QTreeView* const view : mainWindow().findChildren<QTreeView*>())
+        new QAbstractItemModelTester(view->model(), QAbstractItemModelTester::FailureReportingMode::Warning,
+                                     view->model());
+    if (waitUntilLoaded)
+        awaitStartUp();
 }
 
 void WindowTest::startIn(const std::string& folder)
@@ -89,7 +102,7 @@ int main(int argc, char* argv[])
     InitGoogleTest(&argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("LC_ALL", "C.UTF-8");
-    qInstallMessageHandler(failOnBrokenBindings);
+    qInstallMessageHandler(failOnWarnings);
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     const QApplication application(argc, argv);
     return RUN_ALL_TESTS();

@@ -15,6 +15,9 @@ protected:
     /// Stores settings whose three tools are the recorder, with these lines taking precedence.
     void configure(const std::string& global = "", const std::string& cvs = "") const;
 
+    /// As the robot's, and from then on every model is held to Qt's contract.
+    void start(const std::string& executable, bool waitUntilLoaded = true);
+
     /// Starts with the sandbox's work folder as the one project, and selects `folder`.
     void startIn(const std::string& folder);
 

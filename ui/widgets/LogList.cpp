@@ -17,7 +17,9 @@ public:
 
     QVariant data(const QModelIndex& line, int role) const override
     {
-        return role == Qt::DisplayRole ? toText(lines_.at(static_cast<std::size_t>(line.row()))) : QVariant();
+        if (!line.isValid() || role != Qt::DisplayRole)
+            return {};
+        return toText(lines_.at(static_cast<std::size_t>(line.row())));
     }
 
     void append(std::span<const std::string> lines)

@@ -49,6 +49,8 @@ public:
 
     QVariant data(const QModelIndex& cell, int role) const override
     {
+        if (!cell.isValid())
+            return {};
         if (role == Qt::DisplayRole)
             return toText(cellText(row(cell.row()), cell.column()));
         return role == Qt::TextAlignmentRole ? alignmentOf(cell.column()) : QVariant();
@@ -56,7 +58,7 @@ public:
 
     QVariant headerData(int column, Qt::Orientation orientation, int role) const override
     {
-        if (orientation != Qt::Horizontal)
+        if (orientation != Qt::Horizontal || column < 0 || column >= columns_.size())
             return {};
         if (role == Qt::DisplayRole)
             return columns_.at(column).title;
