@@ -2,21 +2,74 @@
 
 #include "ui/Text.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QShortcut>
 
-void attachPopup(QAbstractScrollArea& list, QMenu& menu)
+namespace {
+
+/// Shows each press of a mouse button to `takes`, and keeps it from the widget when that gives true.
+class PressFilter : public QObject {
+public:
+    using Takes = std::function<bool(const QMouseEvent&)>;
+
+    static void install(QWidget& widget, Takes takes)
+    {
+        widget.installEventFilter(new PressFilter(widget, std::move(takes)));
+    }
+
+protected:
+    bool eventFilter(QObject* /*widget*/, QEvent* event) override
+    {
+        return (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+               && takes_(*static_cast<QMouseEvent*>(event));
+    }
+
+private:
+    PressFilter(QWidget& widget, Takes takes) : QObject(&widget), takes_(std::move(takes)) {}
+
+    Takes takes_;
+};
+
+} // namespace
+
+void attachPopup(QAbstractItemView& list, QMenu& menu)
 {
+    // Qt would leave the selection elsewhere when the click is on a node's arrow, or with Ctrl or Shift.
+    PressFilter::install(*list.viewport(), [&list](const QMouseEvent& press) {
+        const QModelIndex row = list.indexAt(press.position().toPoint());
+        if (press.button() != Qt::RightButton || !row.isValid())
+            return false;
+        QItemSelectionModel& selection = *list.selectionModel();
+        selection.setCurrentIndex(row, selection.isSelected(row)
+                                           ? QItemSelectionModel::NoUpdate
+                                           : QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        return true;
+    });
+
+    const auto openAt = [&list, &menu](QPoint place) { menu.popup(list.viewport()->mapToGlobal(place)); };
     list.setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(&list, &QWidget::customContextMenuRequested, &menu,
-                     [&list, &menu](QPoint place) { menu.popup(list.viewport()->mapToGlobal(place)); });
+    QObject::connect(&list, &QWidget::customContextMenuRequested, &menu, openAt);
+    auto* const menuKey = new QShortcut(Qt::SHIFT | Qt::Key_F10, &list);
+    menuKey->setContext(Qt::WidgetShortcut);
+    QObject::connect(menuKey, &QShortcut::activated, &menu, [&list, openAt] {
+        openAt((list.visualRect(list.currentIndex()) & list.viewport()->rect()).center());
+    });
+
     for (QAction* const action : menu.actions()) {
         if (!action->shortcut().isEmpty()) {
             action->setAutoRepeat(false);
             list.addAction(action);
         }
     }
+}
+
+void ignoreSecondClick(QWidget& button)
+{
+    PressFilter::install(button, [](const QMouseEvent& press) { return press.type() == QEvent::MouseButtonDblClick; });
 }
 
 std::string memoText(const QPlainTextEdit& memo)

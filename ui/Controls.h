@@ -3,13 +3,18 @@
 
 #include "engine/Profiles.h"
 
-class QAbstractScrollArea;
+class QAbstractItemView;
 class QComboBox;
 class QMenu;
 class QPlainTextEdit;
+class QWidget;
 
-/// Makes `menu` the pop-up of `list`. Its shortcuts work whenever the list is visible.
-void attachPopup(QAbstractScrollArea& list, QMenu& menu);
+/// Makes `menu` the pop-up of `list`, for the row that is clicked. Its shortcuts work whenever the list
+/// is visible.
+void attachPopup(QAbstractItemView& list, QMenu& menu);
+
+/// Makes a double click on `button` count as one click.
+void ignoreSecondClick(QWidget& button);
 
 /// The memo's text as it was typed, with LF between the lines.
 std::string memoText(const QPlainTextEdit& memo);

@@ -10,12 +10,14 @@
 #include "ui/uProfile.h"
 #include "ui/uTag.h"
 #include "ui/uUpdate.h"
+#include "ui/widgets/ListStyle.h"
 
 Program::Program(const std::string& executable) : engine_(*this, executable)
 {
     QApplication::setApplicationName("Quillex");
     QApplication::setDesktopFileName("quillex");
     QApplication::setWindowIcon(QIcon(":/quillex.svg"));
+    QApplication::setStyle(new ListStyle);
 
     myQuilltrackfrm = new TmyQuilltrackfrm(engine_);
     mainWindow_.reset(myQuilltrackfrm);

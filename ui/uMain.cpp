@@ -64,6 +64,7 @@ void TmyQuilltrackfrm::setUpBars()
                                   myAddAsciiTbt, myAddBinTbt, myAddFolderTbt}) {
         QWidget* const button = myMainToolbar->widgetForAction(action);
         button->setFocusPolicy(Qt::TabFocus);
+        ignoreSecondClick(*button); // the first unselects the files, so the second would take the whole folder
         setTabOrder(std::exchange(previous, button), button);
     }
     myProjectOutln->setFocus();
@@ -170,7 +171,8 @@ TmyQuilltrackfrm::RefreshPause::~RefreshPause()
 
 void TmyQuilltrackfrm::myRefreshTimerOnTimer()
 {
-    if (const auto folder = selectedFolder())
+    // An open menu was opened for the selection as it is now.
+    if (const auto folder = selectedFolder(); folder && !QApplication::activePopupWidget())
         REFRESHLISTS(RefreshMode::Check, *folder, std::nullopt, true, false);
 }
 

@@ -135,6 +135,7 @@ private:
     void REFRESHENABLEDSTATE();
 
     // uMainCommands.cpp
+    void refreshAndUnselect(RefreshMode mode, const std::string& folder, bool recursive);
     void runOnSelectedFiles(const std::string& operation, const Lines& options);
 
     Engine& engine_;

@@ -18,11 +18,9 @@ void TmyQuilltrackfrm::myCVSUpdateOnClick()
         return;
 
     const RefreshPause pause(*this);
-    if (!updateFrm->ShowModal())
-        return;
-    // Not the folder selected now: if pruning has taken this one, that is its parent.
-    REFRESHLISTS(modeAfterRun(updateFrm->runSucceeded()), *folder, std::nullopt, true, updateFrm->recursive());
-    myCVSList->clearSelection();
+    // Not the folder selected afterwards: if pruning has taken this one, that is its parent.
+    if (updateFrm->ShowModal())
+        refreshAndUnselect(modeAfterRun(updateFrm->runSucceeded()), *folder, updateFrm->recursive());
 }
 
 void TmyQuilltrackfrm::myCVSCommitOnClick()
@@ -32,10 +30,18 @@ void TmyQuilltrackfrm::myCVSCommitOnClick()
         return;
 
     const RefreshPause pause(*this);
-    if (!myCommentFrm->ShowModal())
-        return;
-    REFRESHLISTS(modeAfterRun(myCommentFrm->runSucceeded()), *folder, std::nullopt, true, true);
-    myCVSList->clearSelection();
+    if (myCommentFrm->ShowModal())
+        refreshAndUnselect(modeAfterRun(myCommentFrm->runSucceeded()), *folder, true);
+}
+
+/// A command on the whole folder has nothing to unselect, and what the user selects while its refresh
+/// walks the subfolders is meant for the next one.
+void TmyQuilltrackfrm::refreshAndUnselect(RefreshMode mode, const std::string& folder, bool recursive)
+{
+    const bool hadSelection = myCVSList->SelectedCount() > 0;
+    REFRESHLISTS(mode, folder, std::nullopt, true, recursive);
+    if (hadSelection)
+        myCVSList->clearSelection();
 }
 
 void TmyQuilltrackfrm::myCVSEditOnClick()
@@ -137,8 +143,7 @@ void TmyQuilltrackfrm::myCVSCreateTagBranchOnClick()
 
     const RefreshPause pause(*this);
     myTagBranchFrm->ShowModal();
-    REFRESHLISTS(RefreshMode::Full, *folder, std::nullopt, true, false);
-    myCVSList->clearSelection();
+    refreshAndUnselect(RefreshMode::Full, *folder, false);
 }
 
 void TmyQuilltrackfrm::myProjectCVSCheckoutOnClick()

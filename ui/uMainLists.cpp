@@ -53,10 +53,12 @@ void TmyQuilltrackfrm::REFRESHLISTS(RefreshMode Mode, const std::string& Path, c
         REFRESHNOTCONTRDIR(Mode, Path);
         return;
     }
-    if (!FileList && Recursive && myCVSList->SelectedCount() == 0)
-        refreshSubfolders(Mode, Path);
+    // The list comes first: the user can work on during the walk, and its end must change nothing.
+    const bool walks = !FileList && Recursive && myCVSList->SelectedCount() == 0;
     REFRESHCONTRDIR(Mode, Path, FileList.value_or(Lines()), UpdateList);
-    if (!isListed(Path))
+    if (walks)
+        refreshSubfolders(Mode, Path);
+    if (walks || !isListed(Path))
         showInStatusBar(listedFolder_.value_or(""));
 }
 

@@ -7,33 +7,7 @@
 #include "ui/widgets/ElidedLabel.h"
 #include "ui/widgets/tEditFileName.h"
 
-#include <QResizeEvent>
-
 namespace {
-
-/// Long paths scroll rather than lose their ends, and short ones can still be clicked across the pane.
-class FullWidthColumn : public QObject {
-public:
-    static void install(QTreeView& tree)
-    {
-        tree.header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-        tree.header()->setResizeContentsPrecision(100);
-        tree.viewport()->installEventFilter(new FullWidthColumn(tree.header()));
-    }
-
-protected:
-    bool eventFilter(QObject* /*viewport*/, QEvent* event) override
-    {
-        if (event->type() == QEvent::Resize) {
-            auto* const column = static_cast<QHeaderView*>(parent());
-            column->setMinimumSectionSize(static_cast<QResizeEvent*>(event)->size().width());
-        }
-        return false;
-    }
-
-private:
-    using QObject::QObject;
-};
 
 int projectRowOf(const FolderNode* node)
 {
@@ -47,7 +21,6 @@ int projectRowOf(const FolderNode* node)
 void TmyQuilltrackfrm::setUpTree()
 {
     myProjectOutln->setModel(&projects_);
-    FullWidthColumn::install(*myProjectOutln);
     attachPopup(*myProjectOutln, *myPopupMenuPrj);
     // The lists must follow the selection however it changes, not only on a click.
     connect(myProjectOutln->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -160,9 +133,11 @@ void TmyQuilltrackfrm::showCheckout(const std::string& folder, RefreshMode mode)
 void TmyQuilltrackfrm::projectExpand()
 {
     myProjectOutln->expandAll();
+    myProjectOutln->showSelection();
 }
 
 void TmyQuilltrackfrm::projectCollapse()
 {
     myProjectOutln->collapseAll();
+    myProjectOutln->showSelection();
 }
