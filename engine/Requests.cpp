@@ -17,17 +17,19 @@ std::string dateText(std::chrono::year_month_day date, const std::string& hour, 
     return text;
 }
 
-Lines updateTarget(const UpdateChoices& choices)
+std::optional<Lines> updateTarget(const UpdateChoices& choices)
 {
     if (choices.head)
-        return {"-A"};
+        return Lines{"-A"};
     if (!choices.revision.empty())
-        return {"-r", choices.revision};
-    if (choices.date)
-        return {"-D", dateText(*choices.date, choices.hour, choices.minute)};
+        return Lines{"-r", choices.revision};
+    if (choices.useDate && !choices.date)
+        return std::nullopt;
+    if (choices.useDate)
+        return Lines{"-D", dateText(*choices.date, choices.hour, choices.minute)};
     if (!choices.mergeWith.empty())
-        return {"-j", choices.mergeWith};
-    return {};
+        return Lines{"-j", choices.mergeWith};
+    return Lines();
 }
 
 } // namespace
@@ -39,21 +41,24 @@ std::string normalComment(std::string_view memoText)
     return std::string(comment.empty() ? "*** empty log message ***" : comment);
 }
 
-CvsRequest updateRequest(const std::string& folder, const Lines& files, const UpdateChoices& choices)
+std::optional<CvsRequest> updateRequest(const std::string& folder, const Lines& files, const UpdateChoices& choices)
 {
+    const auto target = updateTarget(choices);
+    if (!target)
+        return std::nullopt;
+
     Lines extra;
     if (choices.prune)
         extra.emplace_back("-P");
     if (choices.createFolders)
         extra.emplace_back("-d");
-    for (std::string& word : updateTarget(choices))
-        extra.push_back(std::move(word));
+    extra.insert(extra.end(), target->begin(), target->end());
 
-    return {.Operation = choices.cleanCopy ? "UpdateReplace" : "UpdatePatch",
-            .Folder = folder,
-            .Files = files,
-            .Options = commonOptions(choices.readOnly, choices.noRecurse),
-            .Extra = extra};
+    return CvsRequest{.Operation = choices.cleanCopy ? "UpdateReplace" : "UpdatePatch",
+                      .Folder = folder,
+                      .Files = files,
+                      .Options = commonOptions(choices.readOnly, choices.noRecurse),
+                      .Extra = extra};
 }
 
 std::string checkoutFolder(std::string_view target, std::string_view module, std::string_view checkoutAs)

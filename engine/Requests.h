@@ -18,14 +18,16 @@ struct UpdateChoices {
     // The first of these four that is given counts.
     bool head = false;
     std::string revision = {};
-    std::optional<std::chrono::year_month_day> date = {};
+    bool useDate = false;
     std::string mergeWith = {};
 
+    std::optional<std::chrono::year_month_day> date = {}; ///< Nothing when what was typed is no date.
     std::string hour = {};
     std::string minute = {};
 };
 
-CvsRequest updateRequest(const std::string& folder, const Lines& files, const UpdateChoices& choices);
+/// Nothing when the date is what counts and is not valid.
+std::optional<CvsRequest> updateRequest(const std::string& folder, const Lines& files, const UpdateChoices& choices);
 
 /// The folder that a checkout will create.
 std::string checkoutFolder(std::string_view target, std::string_view module, std::string_view checkoutAs);

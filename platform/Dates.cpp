@@ -1,5 +1,7 @@
 #include "platform/Dates.h"
 
+#include "platform/Text.h"
+
 #include <array>
 
 namespace platform {
@@ -35,6 +37,13 @@ std::optional<std::chrono::year_month_day> calendarDate(int year, int month, int
         return std::nullopt;
     const auto date = std::chrono::year(year) / month / day;
     return date.ok() ? std::optional(date) : std::nullopt;
+}
+
+std::optional<std::chrono::year_month_day> typedDate(std::string_view day, std::string_view month,
+                                                     std::string_view year)
+{
+    const auto number = [](std::string_view text) { return parseNumber(trimmed(text)).value_or(0); };
+    return number(year) < 1000 ? std::nullopt : calendarDate(number(year), number(month), number(day));
 }
 
 std::string shortDate(std::chrono::year_month_day date)

@@ -11,6 +11,10 @@ namespace platform {
 /// The date, if the calendar has such a day.
 std::optional<std::chrono::year_month_day> calendarDate(int year, int month, int day);
 
+/// The same from typed numbers. The year must have four digits, since "03" could mean several.
+std::optional<std::chrono::year_month_day> typedDate(std::string_view day, std::string_view month,
+                                                     std::string_view year);
+
 /// The date in the locale's short form.
 std::string shortDate(std::chrono::year_month_day date);
 

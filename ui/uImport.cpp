@@ -40,7 +40,9 @@ void TmyImportFrm::UpdateImportControls()
 
 void TmyImportFrm::myOkBtnOnClick()
 {
-    if (const auto profile = chosenProfile(*myProfileCombo, engine_.profiles.GetProfileList()))
+    // The box goes on naming the entry chosen last when another text is typed over it.
+    const auto profile = chosenProfile(*myProfileCombo, engine_.profiles.GetProfileList());
+    if (profile && profile->label() == toBytes(myProfileCombo->currentText()))
         importInto(profile->root());
     else
         myQuilltrackfrm->appendToLog(Lines{"Nothing was imported: no profile was chosen from the list."});

@@ -1,8 +1,8 @@
 #include "ui/uUpdate.h"
 
 #include "engine/CvsLog.h"
-#include "platform/Dates.h"
 #include "ui/Controls.h"
+#include "ui/Feedback.h"
 #include "ui/Program.h"
 #include "ui/uMain.h"
 #include "ui/uProfile.h"
@@ -10,7 +10,6 @@
 TupdateFrm::TupdateFrm(Engine& engine, QWidget* parent) : Dialog(parent), engine_(engine)
 {
     setupUi(this);
-    myEditDate->setDate(QDate::currentDate());
     // What is typed goes to cvs as it is: "REL_1" must not be completed to "REL_10".
     for (QComboBox* const box : {myRevCmb, myHourCmb, myMinCmb, myMergeRevCmb})
         box->setCompleter(nullptr);
@@ -45,7 +44,6 @@ void TupdateFrm::myMergeGetTagsBtnOnClick()
 
 UpdateChoices TupdateFrm::choices() const
 {
-    const QDate date = myEditDate->date();
     return {
         .readOnly = profileFrm->settings().ReadOnly,
         .noRecurse = !recursive(),
@@ -54,9 +52,9 @@ UpdateChoices TupdateFrm::choices() const
         .cleanCopy = myCleanCopyChb->isChecked(),
         .head = myHeadChb->isChecked(),
         .revision = toBytes(myRevCmb->currentText()),
-        .date =
-            myUseDateTime->isChecked() ? platform::calendarDate(date.year(), date.month(), date.day()) : std::nullopt,
+        .useDate = myUseDateTime->isChecked(),
         .mergeWith = toBytes(myMergeRevCmb->currentText()),
+        .date = myEditDate->date(),
         .hour = toBytes(myHourCmb->currentText()),
         .minute = toBytes(myMinCmb->currentText()),
     };
@@ -65,8 +63,15 @@ UpdateChoices TupdateFrm::choices() const
 void TupdateFrm::myOkBtnOnClick()
 {
     const Lines files = myQuilltrackfrm->GETFILELIST("CVS");
-    runSucceeded_ =
-        myQuilltrackfrm->runAndLog(updateRequest(myQuilltrackfrm->selectedFolder().value_or(""), files, choices()));
+    const auto request = updateRequest(myQuilltrackfrm->selectedFolder().value_or(""), files, choices());
+    if (!request) {
+        ShowInfoMessage(
+            "The date is not valid. Enter the day, the month and a year of four digits, each in its own field.");
+        myEditDate->setFocus();
+        return;
+    }
+
+    runSucceeded_ = myQuilltrackfrm->runAndLog(*request);
     accept();
     if (files.empty() && myPruneChb->isChecked())
         myQuilltrackfrm->refreshMenuItemOnClick();

@@ -14,15 +14,15 @@ TEST(UpdateOptions, HeadBeatsRevisionBeatsDateBeatsMerge)
     const auto day = std::chrono::year(2003) / 7 / 5;
     const std::vector<std::pair<UpdateChoices, Lines>> cases{
         {{.prune = true, .createFolders = true}, {"-P", "-d"}},
-        {{.head = true, .revision = "R", .date = day, .mergeWith = "M"}, {"-A"}},
-        {{.revision = "R", .date = day, .mergeWith = "M"}, {"-r", "R"}},
-        {{.date = day, .mergeWith = "M", .hour = "09", .minute = "30"}, {"-D", "2003-07-05 09:30:00"}},
-        {{.date = day, .hour = "09"}, {"-D", "2003-07-05 09:00"}},
-        {{.date = day, .minute = "30"}, {"-D", "2003-07-05"}},
-        {{.mergeWith = "M", .hour = "09"}, {"-j", "M"}},
+        {{.head = true, .revision = "R", .useDate = true, .mergeWith = "M"}, {"-A"}},
+        {{.revision = "R", .useDate = true, .mergeWith = "M"}, {"-r", "R"}},
+        {{.useDate = true, .mergeWith = "M", .date = day, .hour = "09", .minute = "30"}, {"-D", "2003-07-05 09:30:00"}},
+        {{.useDate = true, .date = day, .hour = "09"}, {"-D", "2003-07-05 09:00"}},
+        {{.useDate = true, .date = day, .minute = "30"}, {"-D", "2003-07-05"}},
+        {{.mergeWith = "M", .date = day, .hour = "09"}, {"-j", "M"}},
     };
     for (const auto& [choices, extra] : cases)
-        EXPECT_EQ(updateRequest("/w", {}, choices).Extra, extra);
+        EXPECT_EQ(updateRequest("/w", {}, choices).value().Extra, extra);
 }
 
 TEST(Import, ProposesTheFoldersNameUpToAWholeCharacter)

@@ -5,6 +5,20 @@ class Dialogs : public WindowTest {
 protected:
     std::vector<AccessProfile> storedProfiles() const { return ProfileStore(stored(".prf")).GetProfileList(); }
 
+    /// Tabs from the check box through the three fields, typing into each.
+    void typeDate(const QStringList& fields) const
+    {
+        QWidget& dialog = the("updateFrm");
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        the("myUseDateTime").setFocus();
+        for (const QString& text : fields) {
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_Backspace);
+            QTest::keyClicks(dialog.focusWidget(), text);
+        }
+    }
+
     std::string lastCommand() const
     {
         const Lines lines = rows("myLogListBox");
@@ -75,7 +89,7 @@ TEST_F(Dialogs, UpdatePassesItsOptionsAndResetsOnlySomeOfThem)
         click("myPruneChb");
         click("myNoRecurseChb");
         click("myUseDateTime");
-        the<QDateEdit>("myEditDate").setDate({2003, 7, 15});
+        typeDate({"15", "07", "2003"});
         pick("myHourCmb", 9);
         type("myMinCmb", "3");
     });
@@ -88,6 +102,25 @@ TEST_F(Dialogs, UpdatePassesItsOptionsAndResetsOnlySomeOfThem)
 
     choose("myCVSUneditPrj");
     EXPECT_EQ(lastCommand(), "cvs -r unedit ");
+}
+
+TEST_F(Dialogs, UpdateRunsWithTheDateAsTypedOrNotAtAll)
+{
+    configure("", "EXEPath=true");
+    startIn(box.checkout({}));
+    update([&] {
+        click("myUseDateTime");
+        for (const QStringList& fields : std::vector<QStringList>{
+                 {"15.07.2003", "7", "2003"}, {"", "7", "2003"}, {"1", "7", "03"}, {"31", "6", "2003"}}) {
+            typeDate(fields);
+            click("myOkBtn");
+            EXPECT_THAT(messages(), ElementsAre(StartsWith("The date is not valid")));
+            EXPECT_TRUE(the("updateFrm").isVisible());
+        }
+        EXPECT_EQ(log(), "");
+        typeDate({"31", "07", "2003"});
+    });
+    EXPECT_THAT(lastCommand(), HasSubstr("-D \"2003-07-31\""));
 }
 
 TEST_F(Dialogs, CheckoutNeedsAChosenProfileAndATarget)
@@ -135,7 +168,15 @@ TEST_F(Dialogs, ImportNeedsFiveTextsAndAChosenProfile)
         click("myOkBtn");
     });
     EXPECT_THAT(log(), StartsWith("Nothing was imported"));
-    choose("myProjectCVSImport", "myImportFrm", [&] { EXPECT_EQ(text("myImportNameEdit"), "my work"); });
+
+    choose("myClearMenuItem");
+    choose("myProjectCVSImport", "myImportFrm", [&] {
+        EXPECT_EQ(text("myImportNameEdit"), "my work");
+        pick("myProfileCombo", 0);
+        type("myProfileCombo", "typed over it");
+        click("myOkBtn");
+    });
+    EXPECT_THAT(log(), StartsWith("Nothing was imported"));
 }
 
 TEST_F(Dialogs, MaskListsAreSavedAtEachChangeButNeverOverAnUnreadFile)
