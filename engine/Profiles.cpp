@@ -62,6 +62,12 @@ bool skipIgnoringCase(std::string_view& text, std::string_view prefix)
     return true;
 }
 
+void rewriteProfileLines(Lines& lines)
+{
+    for (std::string& line : lines)
+        line = AccessProfile::fromLine(line).line();
+}
+
 } // namespace
 
 AccessProfile AccessProfile::fromLine(std::string_view line)
@@ -116,6 +122,11 @@ std::string AccessProfile::label() const
     return Local ? "L" : "P";
 }
 
+ProfileStore::ProfileStore(std::string path)
+    : ProfileFile(StoredFile(std::move(path), platform::Readers::OwnerOnly), rewriteProfileLines)
+{
+}
+
 std::vector<AccessProfile>& ProfileStore::GetProfileList()
 {
     try {
@@ -130,17 +141,14 @@ std::vector<AccessProfile>& ProfileStore::GetProfileList()
 void ProfileStore::load()
 {
     loadTried_ = true;
-    if (const auto lines = ProfileFile.loadLines()) {
-        ProfileList.clear();
-        std::ranges::transform(*lines, std::back_inserter(ProfileList), AccessProfile::fromLine);
-    }
+    const Lines& lines = ProfileFile.load();
+    ProfileList.clear();
+    std::ranges::transform(lines, std::back_inserter(ProfileList), AccessProfile::fromLine);
 }
 
-void ProfileStore::save() const
+void ProfileStore::save()
 {
-    if (!ProfileFile.loaded() && ProfileList.empty())
-        return;
     Lines lines;
     std::ranges::transform(ProfileList, std::back_inserter(lines), &AccessProfile::line);
-    ProfileFile.saveLines(lines);
+    ProfileFile.save(lines);
 }

@@ -38,17 +38,18 @@ struct AccessProfile {
 
 class ProfileStore {
 public:
-    explicit ProfileStore(std::string path) : ProfileFile(std::move(path), platform::Readers::OwnerOnly) {}
+    explicit ProfileStore(std::string path);
 
     /// The list, loaded on first use. A file that cannot be read gives an empty list here.
     std::vector<AccessProfile>& GetProfileList();
 
-    /// Both throw FileError.
+    /// These throw FileError.
     void load();
-    void save() const;
+    void save();
+    void saveIfOwed() { ProfileFile.saveIfOwed(); }
 
 private:
-    StoredFile ProfileFile;
+    StoredLines ProfileFile;
     std::vector<AccessProfile> ProfileList;
     bool loadTried_ = false;
 };

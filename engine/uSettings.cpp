@@ -32,11 +32,19 @@ Settings defaultSettings(const std::string& programFolder)
     return settings;
 }
 
+/// An empty line would stand for the root folder, and one with code 0 for a part of itself.
+void dropNonFolders(Lines& folders)
+{
+    std::erase_if(folders,
+                  [](const std::string& line) { return line.empty() || line.find('\0') != std::string::npos; });
+}
+
 } // namespace
 
 mySettings::mySettings(const platform::ProgramFiles& files)
     : programFolder_(files.programFolder()), SettingsFile(files.withExtension(".cfg")),
-      ProjectListFile(files.withExtension(".prj")), CommentHistoryFile(files.withExtension(".ccm"))
+      ProjectListFile(StoredFile(files.withExtension(".prj")), dropNonFolders),
+      CommentHistoryFile(StoredFile(files.withExtension(".ccm")))
 {
 }
 
@@ -58,12 +66,12 @@ Settings mySettings::LoadSettings()
     return settings;
 }
 
-void mySettings::SaveSettings(const Settings& settings)
+void mySettings::SaveSettings(const Settings& settings, bool changed)
 {
-    if (!SettingsFile.loaded())
+    if (!changed && !SettingsFile.untouched())
         return;
 
-    platform::TAsciiIniFile ini(SettingsFile.load().value_or(""));
+    platform::TAsciiIniFile ini(SettingsFile.read().value_or(""));
     ini.writeString("CVS", "EXEPath", settings.EXEPath);
     ini.writeBool("CVS", "ReadOnly", settings.ReadOnly);
     ini.writeString("Global", "ViewerPath", settings.ViewerPath);
@@ -76,26 +84,19 @@ void mySettings::SaveSettings(const Settings& settings)
 
 Lines mySettings::LoadProjects()
 {
-    // An empty line would stand for the root folder, and one with code 0 for a part of itself.
-    Lines folders = ProjectListFile.loadLines().value_or(Lines());
-    std::erase_if(folders,
-                  [](const std::string& line) { return line.empty() || line.find('\0') != std::string::npos; });
-    return folders;
+    return ProjectListFile.load();
 }
 
 Lines mySettings::LoadComments(Lines known)
 {
-    const Lines stored = CommentHistoryFile.loadLines().value_or(Lines());
+    const Lines& stored = CommentHistoryFile.load();
     const std::unordered_set<std::string_view> isStored(stored.begin(), stored.end());
     std::erase_if(known, [&](const std::string& comment) { return isStored.contains(comment); });
     known.insert(known.end(), stored.begin(), stored.end());
     return known;
 }
 
-void mySettings::SaveProjects(const Lines& folders, const Lines& comments, bool listChanged) const
+void mySettings::SaveProjects(const Lines& folders, const Lines& comments)
 {
-    if (ProjectListFile.loaded() || listChanged)
-        ProjectListFile.saveLines(folders);
-    if (CommentHistoryFile.loaded())
-        CommentHistoryFile.saveLines(comments);
+    tryEverySave({[&] { ProjectListFile.save(folders); }, [&] { CommentHistoryFile.save(comments); }});
 }

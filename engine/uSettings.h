@@ -16,13 +16,15 @@ struct Settings {
     bool operator==(const Settings&) const = default;
 };
 
-/// Every operation throws FileError. A save passes over a file that has not been loaded.
+/// Every operation throws FileError.
 class mySettings {
 public:
     explicit mySettings(const platform::ProgramFiles& files);
 
     Settings LoadSettings();
-    void SaveSettings(const Settings& settings);
+
+    /// `changed`: the user has changed a setting in this run.
+    void SaveSettings(const Settings& settings, bool changed);
 
     /// The project folders.
     Lines LoadProjects();
@@ -30,12 +32,11 @@ public:
     /// The comment history, newest first: those of `known` that the file lacks, then the file's.
     Lines LoadComments(Lines known);
 
-    /// `listChanged`: the user has just changed the list, so it is an error if that cannot be saved.
-    void SaveProjects(const Lines& folders, const Lines& comments, bool listChanged) const;
+    void SaveProjects(const Lines& folders, const Lines& comments);
 
 private:
     std::string programFolder_;
     StoredFile SettingsFile;
-    StoredFile ProjectListFile;
-    StoredFile CommentHistoryFile;
+    StoredLines ProjectListFile;
+    StoredLines CommentHistoryFile;
 };

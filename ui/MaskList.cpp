@@ -16,10 +16,9 @@ Lines MaskList::masks() const
 void MaskList::load()
 {
     reportingErrors([this] {
-        if (const auto lines = file_.loadLines()) {
-            list_.clear();
-            list_.addItems(toTexts(*lines));
-        }
+        const Lines& lines = file_.load(masks());
+        list_.clear();
+        list_.addItems(toTexts(lines));
     });
 }
 
@@ -36,7 +35,7 @@ void MaskList::removeSelected()
     save();
 }
 
-void MaskList::save() const
+void MaskList::save()
 {
-    reportingErrors([this] { file_.saveLines(masks()); });
+    reportingErrors([this] { file_.save(masks()); });
 }

@@ -10,7 +10,7 @@ class QListWidget;
 
 class MaskList {
 public:
-    MaskList(QListWidget& list, std::string path) : list_(list), file_(std::move(path)) {}
+    MaskList(QListWidget& list, std::string path) : list_(list), file_(StoredFile(std::move(path))) {}
 
     Lines masks() const;
 
@@ -19,9 +19,12 @@ public:
     void add(const QString& mask);
     void removeSelected();
 
+    /// Throws FileError.
+    void saveIfOwed() { file_.saveIfOwed(); }
+
 private:
-    void save() const;
+    void save();
 
     QListWidget& list_;
-    StoredFile file_;
+    StoredLines file_;
 };

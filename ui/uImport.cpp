@@ -17,6 +17,11 @@ TmyImportFrm::TmyImportFrm(Engine& engine, QWidget* parent) : Dialog(parent), en
     forbidResizing();
 }
 
+void TmyImportFrm::saveOwedMasks()
+{
+    tryEverySave({[this] { ignoreMasks_->saveIfOwed(); }, [this] { binaryMasks_->saveIfOwed(); }});
+}
+
 void TmyImportFrm::myImportFrmOnShow()
 {
     offerProfiles(*myProfileCombo, engine_.profiles.GetProfileList());

@@ -12,6 +12,9 @@ class TmyImportFrm : public Dialog, private Ui_myImportFrm {
 public:
     TmyImportFrm(Engine& engine, QWidget* parent);
 
+    /// Tries again the saves of masks that have failed. Throws FileError.
+    void saveOwedMasks();
+
 private slots:
     void myImportFrmOnShow();
     void myImportEditFileNameOnChange();

@@ -5,6 +5,7 @@
 #include "ui/Feedback.h"
 #include "ui/Program.h"
 #include "ui/uAbout.h"
+#include "ui/uImport.h"
 #include "ui/uProfile.h"
 #include "ui/widgets/ElidedLabel.h"
 
@@ -124,12 +125,18 @@ bool TmyQuilltrackfrm::myQuilltrackfrmOnClose()
 {
     const bool saved = reportingErrors([this] {
         const WaitPointer wait;
-        showProgress(SavingProjectTreeStatus);
-        saveProjects(false);
-        showProgress(SavingSettingsStatus);
-        Settings settings = profileFrm->settings();
-        settings.RefreshTime = myRefreshTimer->interval();
-        storage_.SaveSettings(settings);
+        tryEverySave({
+            [this] {
+                showProgress(SavingProjectTreeStatus);
+                saveProjects();
+            },
+            [this] {
+                showProgress(SavingSettingsStatus);
+                storage_.SaveSettings(currentSettings(), settingsChanged_);
+            },
+            [this] { engine_.profiles.saveIfOwed(); },
+            [] { myImportFrm->saveOwedMasks(); },
+        });
     });
     myRootStatusPanel->clear();
     return saved;
@@ -148,6 +155,13 @@ void TmyQuilltrackfrm::loadSettings()
     myRefreshTimer->stop();
     myRefreshTimer->setInterval(settings.RefreshTime);
     startRefreshTimerIfWanted();
+}
+
+Settings TmyQuilltrackfrm::currentSettings() const
+{
+    Settings settings = profileFrm->settings();
+    settings.RefreshTime = myRefreshTimer->interval();
+    return settings;
 }
 
 void TmyQuilltrackfrm::startRefreshTimerIfWanted()
@@ -179,9 +193,11 @@ void TmyQuilltrackfrm::myRefreshTimerOnTimer()
 void TmyQuilltrackfrm::myOptSettingsOnClick()
 {
     const RefreshPause pause(*this);
+    const Settings before = currentSettings();
     profileFrm->offerRefreshSeconds(myRefreshTimer->interval() / 1000);
     profileFrm->ShowModal();
     myRefreshTimer->setInterval(profileFrm->refreshSeconds() * 1000);
+    settingsChanged_ = settingsChanged_ || currentSettings() != before;
 }
 
 void TmyQuilltrackfrm::myHelpAboutOnClick()

@@ -111,6 +111,7 @@ private:
     bool myQuilltrackfrmOnClose();
     void showProgress(const QString& text);
     void loadSettings();
+    Settings currentSettings() const;
     void startRefreshTimerIfWanted();
 
     // uMainTree.cpp
@@ -118,7 +119,7 @@ private:
     const FolderNode* selectedNode() const;
     void selectNode(const FolderNode& node);
     void loadProjects();
-    void saveProjects(bool listChanged);
+    void saveProjects();
 
     // uMainLists.cpp
     void setUpLists();
@@ -151,5 +152,6 @@ private:
     QTimer* myRefreshTimer;
     bool myStarted = false;
     bool startupFinished_ = false;
+    bool settingsChanged_ = false;
     int refreshPauses_ = 0; ///< A command can be given while another's refresh walks the subfolders.
 };

@@ -67,7 +67,7 @@ void TmyQuilltrackfrm::ADDFOLDERTOPROJECTS(const std::string& Folder, bool Save)
     const WaitPointer wait;
     projects_.add(Folder);
     if (Save)
-        saveProjects(true);
+        saveProjects();
 }
 
 void TmyQuilltrackfrm::loadProjects()
@@ -79,9 +79,9 @@ void TmyQuilltrackfrm::loadProjects()
     myCommentFrm->setHistory(storage_.LoadComments(myCommentFrm->history()));
 }
 
-void TmyQuilltrackfrm::saveProjects(bool listChanged)
+void TmyQuilltrackfrm::saveProjects()
 {
-    storage_.SaveProjects(projects_.tree().projectFolders(), myCommentFrm->history(), listChanged);
+    storage_.SaveProjects(projects_.tree().projectFolders(), myCommentFrm->history());
 }
 
 void TmyQuilltrackfrm::myProjectAddMnuItemOnClick()
@@ -100,7 +100,7 @@ void TmyQuilltrackfrm::myProjectRemoveItemOnClick()
 
     myProjectOutln->selectionModel()->clear(); // or Qt would select a neighbour
     projects_.remove(*node);
-    reportingErrors([this] { saveProjects(true); });
+    reportingErrors([this] { saveProjects(); });
 }
 
 void TmyQuilltrackfrm::refreshMenuItemOnClick()

@@ -17,7 +17,7 @@ TEST_F(SettingsFiles, DefaultsAreTheFirstProgramsThatExist)
 {
     box.setEnvironment("PATH", box.path("tools"));
     box.setEnvironment("USER_INI", box.path("os/user.ini"));
-    store.SaveSettings(store.LoadSettings());
+    store.SaveSettings(store.LoadSettings(), false);
     EXPECT_EQ(contentOf(file), "[CVS]\r\n\r\nEXEPath=" + box.path("program.d/cvs.exe")
                                    + "\r\nReadOnly=False\r\n\r\n[Global]\r\n\r\n"
                                      "ViewerPath="
@@ -47,7 +47,7 @@ TEST_F(SettingsFiles, AHandEditedFileKeepsItsOrderAndItsStrangers)
     EXPECT_EQ(loadFrom("top=1\n; note\n[global]\n diffpath = my diff \n [indented]\nmine=a=b\n[Other]\nx=y\n").DiffPath,
               "my diff");
     const Settings changed{std::string(300, 'c'), true, "v", "e", "d", false, 3000};
-    store.SaveSettings(changed);
+    store.SaveSettings(changed, true);
 
     EXPECT_EQ(platform::join(platform::splitLines(contentOf(file)), ","),
               "top=1,,[global],,diffpath=d, [indented]=,mine=a=b,ViewerPath=v,EditorPath=e,RefreshActive=False,"

@@ -21,6 +21,23 @@ protected:
         writeFile(stored(".prb"), "*.binary\n");
         return storedFiles();
     }
+
+    /// Changes something in each of the six files.
+    void changeEverything() const
+    {
+        clickFolder(box.work);
+        commit("myCommitTbt", "new comment");
+        choose("myOptSettings", "profileFrm", [&] {
+            type("myRefreshSpin", "7");
+            type("NameCmb", "renamed");
+        });
+        choose("myProjectCVSImport", "myImportFrm", [&] {
+            type("myFilemaskEdit", "new mask");
+            click("myAddIgnoreBtn");
+            click("myAddBinBtn");
+        });
+        chooseFolder("myProjectAddMnuItem", "myChangeDirDialog", box.home);
+    }
 };
 
 TEST_F(StartAndClose, WhatOneRunSetsUpTheNextFindsAgain)
@@ -92,7 +109,8 @@ TEST_F(StartAndClose, AfterALoadHasFailedTheFilesAreLeftAsTheyAre)
     chooseFolder("myProjectAddMnuItem", "myChangeDirDialog", box.home);
     EXPECT_THAT(messages(), ElementsAre(HasSubstr("Cannot write " + stored(".prj"))));
     before[".prf"] = "mine|||/repo|L\r\n";
-    EXPECT_TRUE(mainWindow().close());
+    EXPECT_FALSE(mainWindow().close());
+    EXPECT_THAT(messages(), ElementsAre(AllOf(HasSubstr(".prj"), Not(HasSubstr(".cfg")))));
     setMode(stored(".cfg"), 0600);
     EXPECT_EQ(storedFiles(), before);
 }
@@ -120,6 +138,60 @@ TEST_F(StartAndClose, OnAFullDiskEverySaveIsReportedAndEveryFileStaysWhole)
     QTimer::singleShot(0, &mainWindow(), &QWidget::close);
     EXPECT_EQ(QApplication::exec(), EXIT_FAILURE);
     EXPECT_THAT(messages(), ElementsAre(HasSubstr("Cannot write " + stored(".cfg"))));
+}
+
+TEST_F(StartAndClose, WhatCouldNotBeSavedOutlastsARereadAndIsSavedAtClose)
+{
+    fillStoredFiles();
+    const Unprivileged user(box);
+    start(box.executable);
+    choose("myProjectCVSImport", "myImportFrm", [] {});
+    const auto setModes = [&](unsigned mode) {
+        for (const auto& [extension, content] : storedFiles())
+            setMode(box.executable + extension, mode);
+    };
+
+    setModes(0);
+    choose("myRefreshMenuItem");
+    changeEverything();
+    messages();
+    EXPECT_FALSE(mainWindow().close());
+    EXPECT_THAT(messages(), ElementsAre(AllOf(HasSubstr(".cfg"), HasSubstr(".prj"), HasSubstr(".ccm"),
+                                              HasSubstr(".prf"), HasSubstr(".pri"), HasSubstr(".prb"))));
+
+    setModes(0600);
+    choose("myRefreshMenuItem");
+    choose("myProjectCVSImport", "myImportFrm", [] {});
+    EXPECT_TRUE(mainWindow().close());
+    EXPECT_THAT(storedFiles(),
+                ElementsAre(Pair(".ccm", "new comment\r\nan old comment\r\n"), Pair(".cfg", HasSubstr("Time=7000")),
+                            Pair(".prb", "*.binary\r\nnew mask\r\n"), Pair(".prf", StartsWith("renamed|")),
+                            Pair(".pri", "*.ignored\r\nnew mask\r\n"), Pair(".prj", HasSubstr(box.home))));
+}
+
+TEST_F(StartAndClose, WhatAnotherInstanceHasSavedGivesWayOnlyToAChange)
+{
+    const auto anotherInstanceSaves = [&] {
+        for (const auto& [extension, content] : storedFiles())
+            writeFile(box.executable + extension, content + "theirs=1\r\n");
+        return storedFiles();
+    };
+    fillStoredFiles();
+    writeFile(stored(".prj"), "\n" + box.work + '\n'); // neither of these two is as the program would write it
+    writeFile(stored(".prf"), "mine|ann");
+
+    start(box.executable);
+    const Contents theirs = anotherInstanceSaves();
+    choose("myOptSettings", "profileFrm", [] {});
+    EXPECT_TRUE(mainWindow().close());
+    EXPECT_EQ(storedFiles(), theirs);
+
+    start(box.executable);
+    anotherInstanceSaves();
+    changeEverything();
+    EXPECT_TRUE(mainWindow().close());
+    EXPECT_THAT(contentOf(stored(".cfg")), HasSubstr("RefreshTime=7000"));
+    EXPECT_EQ(contentOf(stored(".ccm")), "new comment\r\nan old comment\r\ntheirs=1\r\n");
 }
 
 TEST_F(StartAndClose, BinaryFilesDoNotStopTheStart)
