@@ -76,11 +76,13 @@ void TmyQuilltrackfrm::setStartingSize()
     constexpr int TreeWidth = 177;
     constexpr int Borders = 20;
     const int filesWidth = std::max(662, myCVSList->widthForAllColumns());
+    // The frame is not known until the window is on the screen. This is room for any usual one.
+    constexpr QSize Frame(16, 48);
     const QRect desktop = screen()->availableGeometry();
 
-    resize(QSize(TreeWidth + filesWidth + Borders, height()).boundedTo(desktop.size()));
-    move(desktop.left() + std::min(116, desktop.width() - width()),
-         std::max(desktop.top(), desktop.bottom() - 44 - 572));
+    resize(QSize(TreeWidth + filesWidth + Borders, height()).boundedTo(desktop.size() - Frame));
+    const QSize spare = desktop.size() - Frame - size();
+    move(desktop.topLeft() + QPoint(std::min(116, spare.width()), std::max(0, spare.height() - 44)));
     myPrjSizeBorder->setSizes({TreeWidth, filesWidth});
     myLogSizeBorder->setSizes({334, 128});
 }

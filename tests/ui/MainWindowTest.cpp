@@ -199,3 +199,33 @@ TEST_F(MainWindow, CopyingFromAListWithoutAFocusedRowDoesNothing)
         QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
 }
+
+TEST_F(MainWindow, TheNameColumnFitsTheNamesAndTakesSpareWidthUntilItIsDragged)
+{
+    const std::string name = "ProjectSettingsDialogController.cpp";
+    shell(box.work, "mkdir long short && touch long/" + name + " short/a && cd long && touch $(seq 100)");
+    startIn(box.work + "/short");
+    showPage("myFilesNotebook", 1);
+    auto& list = the<QTreeView>("myNonCVSList");
+    EXPECT_EQ(list.header()->length(), list.viewport()->width());
+
+    mainWindow().resize(500, 400);
+    clickFolder(box.work + "/long");
+    EXPECT_GT(list.columnWidth(0), list.fontMetrics().horizontalAdvance(toText(name)));
+
+    list.header()->resizeSection(0, 70);
+    mainWindow().resize(700, 400);
+    clickFolder(box.work + "/short");
+    EXPECT_EQ(list.columnWidth(0), 70);
+}
+
+TEST_F(MainWindow, ALongNameFarDownTheTreeCanBeScrolledIntoSight)
+{
+    const std::string name(80, 'z');
+    shell(box.work, "mkdir $(seq 400) " + name);
+    startIn(box.work + "/1");
+    auto& tree = the<QTreeView>("myProjectOutln");
+    waitUntil([&] { return tree.columnWidth(0) == tree.viewport()->width(); }); // the project's path is cut to fit
+    tree.scrollToBottom();
+    EXPECT_GT(tree.columnWidth(0), tree.fontMetrics().horizontalAdvance(toText(name)));
+}

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <map>
 #include <unordered_set>
 
 template <typename Row>
@@ -15,6 +16,7 @@ public:
     FileRows(tMultiColumnList& list, QList<Column> columns) : list_(list), model_(std::move(columns))
     {
         list_.setRowModel(model_, model_.columns());
+        list_.fitNames({});
     }
 
     const std::vector<Row>& rows() const { return model_.rows(); }
@@ -34,6 +36,7 @@ public:
         const int left = list_.horizontalScrollBar()->value();
 
         model_.replaceRows(std::move(fresh));
+        list_.fitNames(longestNames());
         for (const int number : rowsNamed(focused))
             list_.selectionModel()->setCurrentIndex(model_.index(number, 0), QItemSelectionModel::NoUpdate);
         list_.selectRows(rowsNamed(selected));
@@ -58,6 +61,23 @@ public:
     }
 
 private:
+    /// Measuring every name would stall a large folder.
+    QStringList longestNames() const
+    {
+        constexpr std::size_t Enough = 32;
+        std::multimap<std::size_t, std::string_view> byLength;
+        for (const Row& each : rows()) {
+            if (byLength.size() < Enough || each.Name.size() > byLength.begin()->first)
+                byLength.emplace(each.Name.size(), each.Name);
+            if (byLength.size() > Enough)
+                byLength.erase(byLength.begin());
+        }
+        QStringList names;
+        for (const auto& [length, name] : byLength)
+            names.append(toText(name));
+        return names;
+    }
+
     std::vector<int> rowsNamed(const Lines& names) const
     {
         const std::unordered_set<std::string_view> wanted(names.begin(), names.end());

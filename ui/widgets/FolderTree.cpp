@@ -1,8 +1,6 @@
 #include "ui/widgets/FolderTree.h"
 
-#include <QHeaderView>
 #include <QHelpEvent>
-#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 
@@ -13,6 +11,12 @@ namespace {
 class ProjectPaths : public QStyledItemDelegate {
 public:
     explicit ProjectPaths(QTreeView& tree) : QStyledItemDelegate(&tree), tree_(tree) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& row) const override
+    {
+        const QSize size = QStyledItemDelegate::sizeHint(option, row);
+        return {row.parent().isValid() ? size.width() : 0, size.height()};
+    }
 
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& row) override
@@ -45,12 +49,9 @@ private:
 
 } // namespace
 
-FolderTree::FolderTree(QWidget* parent) : QTreeView(parent)
+FolderTree::FolderTree(QWidget* parent) : OneColumnView(parent)
 {
     setItemDelegate(new ProjectPaths(*this));
-    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    header()->setResizeContentsPrecision(100);
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &FolderTree::fitRowsInSight);
     connect(this, &QTreeView::collapsed, this, &FolderTree::selectVisibleAncestor);
 }
 
@@ -69,17 +70,4 @@ void FolderTree::selectVisibleAncestor()
     }
     if (visible != selected)
         selectionModel()->setCurrentIndex(visible, QItemSelectionModel::ClearAndSelect);
-}
-
-void FolderTree::resizeEvent(QResizeEvent* event)
-{
-    QTreeView::resizeEvent(event);
-    fitRowsInSight();
-}
-
-/// Long names scroll rather than lose their ends, and short ones can still be clicked across the pane.
-void FolderTree::fitRowsInSight()
-{
-    header()->setMinimumSectionSize(viewport()->width());
-    resizeColumnToContents(0);
 }

@@ -1,9 +1,9 @@
 // The view of the project tree. Commands act on its selected folder, so that one is never hidden.
 #pragma once
 
-#include <QTreeView>
+#include "ui/widgets/OneColumnView.h"
 
-class FolderTree : public QTreeView {
+class FolderTree : public OneColumnView {
     Q_OBJECT
 
 public:
@@ -12,10 +12,6 @@ public:
     /// Scrolls to the selected row, after a change that may have moved it far away.
     void showSelection();
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void selectVisibleAncestor();
-    void fitRowsInSight();
 };

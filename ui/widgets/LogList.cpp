@@ -3,8 +3,6 @@
 #include "ui/Text.h"
 
 #include <QAbstractListModel>
-#include <QHeaderView>
-#include <QScrollBar>
 
 class LogList::Model : public QAbstractListModel {
 public:
@@ -40,17 +38,12 @@ private:
     Lines lines_;
 };
 
-LogList::LogList(QWidget* parent) : QTreeView(parent), lines_(new Model(this))
+LogList::LogList(QWidget* parent) : OneColumnView(parent), lines_(new Model(this))
 {
     setModel(lines_);
-    setHeaderHidden(true);
     setRootIsDecorated(false);
-    setUniformRowHeights(true);
     setTextElideMode(Qt::ElideNone);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    header()->setStretchLastSection(false);
-    header()->setResizeContentsPrecision(0);
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &LogList::fitLinesInSight);
 }
 
 void LogList::append(std::span<const std::string> lines)
@@ -60,25 +53,9 @@ void LogList::append(std::span<const std::string> lines)
     lines_->append(lines);
     setCurrentIndex(lines_->index(lines_->rowCount({}) - 1));
     scrollToBottom();
-    fitLinesInSight();
 }
 
 void LogList::clear()
 {
     lines_->clear();
-    widestLine_ = 0;
-    fitLinesInSight();
-}
-
-void LogList::resizeEvent(QResizeEvent* event)
-{
-    QTreeView::resizeEvent(event);
-    fitLinesInSight();
-}
-
-/// Measuring every line would stall a long log, so the scrolling range grows as lines come into sight.
-void LogList::fitLinesInSight()
-{
-    widestLine_ = std::max(widestLine_, sizeHintForColumn(0));
-    setColumnWidth(0, std::max(widestLine_, viewport()->width()));
 }

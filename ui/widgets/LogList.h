@@ -1,12 +1,12 @@
 // The log panel: a list of lines that only grows until it is cleared.
 #pragma once
 
-#include <QTreeView>
+#include "ui/widgets/OneColumnView.h"
 
 #include <span>
 #include <string>
 
-class LogList : public QTreeView {
+class LogList : public OneColumnView {
     Q_OBJECT
 
 public:
@@ -16,14 +16,8 @@ public:
     void append(std::span<const std::string> lines);
     void clear();
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     class Model;
 
-    void fitLinesInSight();
-
     Model* lines_;
-    int widestLine_ = 0;
 };

@@ -2,10 +2,30 @@
 
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QWindow>
 
 #include <algorithm>
+
+namespace {
+
+constexpr int NameCharactersThatFit = 40;
+
+class MiddleElided : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& cell) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, cell);
+        option->textElideMode = Qt::ElideMiddle;
+    }
+};
+
+} // namespace
 
 tMultiColumnList::tMultiColumnList(QWidget* parent) : QTreeView(parent)
 {
@@ -27,11 +47,42 @@ void tMultiColumnList::setRowModel(QAbstractItemModel& rows, const QList<Column>
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &tMultiColumnList::itemFocus);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, &tMultiColumnList::itemFocus);
 
-    const int padding = 2 * fontMetrics().averageCharWidth();
-    for (int i = 0; i < columns.size(); ++i) {
-        setColumnWidth(i, std::max({columns[i].width, header()->sectionSizeHint(i),
-                                    fontMetrics().horizontalAdvance(columns[i].typicalText) + padding}));
-    }
+    for (int i = 0; i < columns.size(); ++i)
+        setColumnWidth(i, std::max({columns[i].width, header()->sectionSizeHint(i), widthFor(columns[i].typicalText)}));
+
+    leastNameWidth_ = columnWidth(0);
+    setItemDelegateForColumn(0, new MiddleElided(this));
+    connect(header(), &QHeaderView::sectionResized, this,
+            [this](int column) { nameColumnDragged_ = nameColumnDragged_ || (column == 0 && !sizingColumns_); });
+}
+
+int tMultiColumnList::widthFor(const QString& text) const
+{
+    return fontMetrics().horizontalAdvance(text) + 2 * fontMetrics().averageCharWidth();
+}
+
+void tMultiColumnList::fitNames(const QStringList& names)
+{
+    widthOfNames_ = leastNameWidth_;
+    for (const QString& name : names)
+        widthOfNames_ = std::max(widthOfNames_, widthFor(name.left(NameCharactersThatFit)));
+    sizeNameColumn();
+}
+
+void tMultiColumnList::resizeEvent(QResizeEvent* event)
+{
+    QTreeView::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width())
+        sizeNameColumn();
+}
+
+void tMultiColumnList::sizeNameColumn()
+{
+    if (widthOfNames_ == 0 || nameColumnDragged_)
+        return;
+    const QScopedValueRollback sizing(sizingColumns_, true);
+    const int otherColumns = header()->length() - columnWidth(0);
+    setColumnWidth(0, std::max(widthOfNames_, viewport()->width() - otherColumns));
 }
 
 int tMultiColumnList::widthForAllColumns() const

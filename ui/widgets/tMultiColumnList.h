@@ -14,6 +14,10 @@ public:
 
     void setRowModel(QAbstractItemModel& rows, const QList<Column>& columns);
 
+    /// Makes the first column wide enough for these names, and lets it take the spare width from then
+    /// on, unless the user has dragged it. A name that is too long loses its middle.
+    void fitNames(const QStringList& names);
+
     /// The width at which every column is in sight.
     int widthForAllColumns() const;
 
@@ -29,4 +33,14 @@ signals:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    int widthFor(const QString& text) const;
+    void sizeNameColumn();
+
+    int leastNameWidth_ = 0;
+    int widthOfNames_ = 0; ///< 0 in a list that shows no names.
+    bool sizingColumns_ = false;
+    bool nameColumnDragged_ = false;
 };
