@@ -152,7 +152,7 @@ CommandLine checkoutModule(const CvsRequest& r)
     const std::string name = join(r.Files, " ");
     const Lines tail = concat(options.rest, operands({name.empty() ? "." : name}));
     return runIn(r.Target, concat(options.global, Lines{"co", "-P"}, tail),
-                 options.shownProgram() + " co -P " + eachAfterBlank(tail), CommandLine::RootFrom::Profile);
+                 options.shownProgram() + " co -P " + eachAfterBlank(tail), CommandLine::RootFrom::Checkout);
 }
 
 CommandLine init(const CvsRequest& r)

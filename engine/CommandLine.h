@@ -35,9 +35,9 @@ struct CvsRequest {
 
 struct CommandLine {
     enum class RootFrom {
-        WorkDir, ///< Its CVS/Root, through the profile that matches it if there is one.
-        Profile, ///< The profile that matches the request's `Folder`.
-        Request, ///< The request's `Folder` and `Password` as they are.
+        WorkDir,  ///< cvs reads each folder's CVS/Root, and hands its text down to new folders.
+        Checkout, ///< The request's `Folder`, as the working copy at the target spells it.
+        Request,  ///< The request's `Folder` and `Password` as they are.
     };
 
     RootFrom root = RootFrom::WorkDir;

@@ -1,5 +1,9 @@
 #include "engine/PasswordFile.h"
 
+#include "engine/Roots.h"
+#include "platform/Paths.h"
+
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -20,9 +24,15 @@ constexpr std::array<unsigned char, 256 - FirstSubstituted> Substitutes{
     195, 243, 233, 253, 240, 194, 250, 191, 155, 142, 137, 245, 235, 163, 242, 178, 152,
 };
 
-} // namespace
+/// cvs complains of each line that it cannot read, so a half-made profile would be in every run's log.
+bool fitsInFile(const std::string& root)
+{
+    const RootParts parts(root);
+    return !parts.host.empty() && !parts.path.empty() && platform::parseNumber(parts.port).value_or(0) > 0
+           && std::ranges::none_of(root, [](unsigned char code) { return code <= ' '; });
+}
 
-std::string passwordFileText(const RepositoryRoot& root)
+std::string passwordLine(const RepositoryRoot& root)
 {
     // A line without the "/1 " version prefix makes cvs bring the root into its normal form itself
     // (default port, case of the host), so that its rules need not be repeated here.
@@ -32,4 +42,22 @@ std::string passwordFileText(const RepositoryRoot& root)
         text += code < FirstSubstituted ? c : static_cast<char>(Substitutes.at(code - FirstSubstituted));
     }
     return text + '\n';
+}
+
+std::string usersOwnLines()
+{
+    const std::string named = platform::environment("CVS_PASSFILE");
+    return platform::readFile(named.empty() ? platform::joinPath(platform::homeFolder(), ".cvspass") : named).bytes;
+}
+
+} // namespace
+
+std::string passwordFileText(const std::vector<RepositoryRoot>& logins)
+{
+    std::string text;
+    for (const RepositoryRoot& login : logins) {
+        if (!login.Password.empty() && fitsInFile(login.Text))
+            text += passwordLine(login);
+    }
+    return text.empty() ? text : text + usersOwnLines();
 }

@@ -61,11 +61,6 @@ std::optional<CvsRequest> updateRequest(const std::string& folder, const Lines& 
                       .Extra = extra};
 }
 
-std::string checkoutFolder(std::string_view target, std::string_view module, std::string_view checkoutAs)
-{
-    return platform::joinPath(target, checkoutAs.empty() ? module : checkoutAs);
-}
-
 Lines initReport(const std::string& folder, bool succeeded, const Lines& output)
 {
     if (!succeeded || !platform::isFolder(platform::joinPath(folder, "CVSROOT")))

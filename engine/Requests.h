@@ -29,9 +29,6 @@ struct UpdateChoices {
 /// Nothing when the date is what counts and is not valid.
 std::optional<CvsRequest> updateRequest(const std::string& folder, const Lines& files, const UpdateChoices& choices);
 
-/// The folder that a checkout will create.
-std::string checkoutFolder(std::string_view target, std::string_view module, std::string_view checkoutAs);
-
 /// What the log shows of an "Init" run.
 Lines initReport(const std::string& folder, bool succeeded, const Lines& output);
 

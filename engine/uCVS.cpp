@@ -1,6 +1,7 @@
 #include "engine/uCVS.h"
 
 #include "engine/Ignore.h"
+#include "engine/Roots.h"
 #include "platform/NameOrder.h"
 
 #include <unordered_set>
@@ -116,9 +117,8 @@ std::vector<DiskFileLine> myCVS::GetDirFiles(const std::string& Folder, bool Not
 
 std::string myCVS::ReadRoot(const std::string& Folder)
 {
-    const auto file = platform::readFile(platform::joinPath(Folder, "CVS/Root"));
-    const auto lines = platform::lineViews(file.bytes);
-    return lines.empty() ? std::string() : platform::withTrailingSlash(lines.front());
+    const std::string root = storedRoot(Folder);
+    return root.empty() ? root : platform::withTrailingSlash(root);
 }
 
 RepositoryRoot myCVS::FindProfileRoot(std::string_view Root, bool WithPassword) const

@@ -60,9 +60,9 @@ private:
         std::size_t count = 0;
     };
 
-    std::optional<RepositoryRoot> rootFor(const CvsRequest& request, const CommandLine& command) const;
+    std::vector<RepositoryRoot> loginsFor(const CvsRequest& request) const;
     Outcome attempt(const CvsRequest& request, const CommandLine& command);
-    Outcome execute(const CvsRequest& request, const CommandLine& command, const RepositoryRoot& root);
+    Outcome execute(const CvsRequest& request, const CommandLine& command, const std::string& root);
     void LoadOutput(Lines OutLog, Lines ErrLog, std::string_view Display, bool Raw);
     std::span<const std::string> part(Range range) const
     {

@@ -1,6 +1,8 @@
 // How myCVS runs cvs: through a command file in the private folder, with two logs beside it.
+#include "engine/Checkout.h"
 #include "engine/KeptFiles.h"
 #include "engine/PasswordFile.h"
+#include "engine/Roots.h"
 #include "engine/uCVS.h"
 #include "engine/uExec.h"
 #include "platform/Process.h"
@@ -32,8 +34,17 @@ struct RunFiles {
     platform::ScopedFile passwordFile;
 };
 
-std::string commandFileText(const std::string& cvsPath, const CommandLine& command, const RepositoryRoot& root,
-                            bool namesRoot, const RunFiles& files)
+/// A root that the user has put a password into must stay off the command line, which anyone can read.
+/// The variable will do, unless the folder's own CVS/Root overrides it with another.
+bool passesByVariable(const std::string& root, const CommandLine& command)
+{
+    const std::string own = storedRoot(command.WorkDir.value_or("."));
+    return root != withoutPassword(root) && (own.empty() || own == root);
+}
+
+/// With an empty `root`, cvs reads that of each folder.
+std::string commandFileText(const std::string& cvsPath, const CommandLine& command, const std::string& root,
+                            bool withPasswords, const RunFiles& files)
 {
     // Redirecting first brings the shell's own complaints into the log too.
     std::string text = "exec 2> " + shellQuoted(files.ErrorLog) + " 1> "
@@ -42,14 +53,16 @@ std::string commandFileText(const std::string& cvsPath, const CommandLine& comma
         // With "./" in front, neither CDPATH nor a leading "-" can lead somewhere else.
         text += "cd -P " + shellQuoted(folder->starts_with('/') ? *folder : "./" + *folder) + " || exit\n";
     }
-    if (!namesRoot) // when the repository in CVS/Root is missing, cvs would quietly take this one
-        text += "unset CVSROOT\n";
-    if (!root.Password.empty())
+    if (withPasswords)
         text += "export CVS_PASSFILE=" + shellQuoted(files.passwordFile.path()) + '\n';
 
-    text += "exec " + shellQuoted(cvsPath);
-    if (namesRoot)
-        text += " '-d' " + shellQuoted(root.Text);
+    const std::string start = "exec " + shellQuoted(cvsPath);
+    if (root.empty()) // when the repository in CVS/Root is missing, cvs would quietly take the variable's
+        text += "unset CVSROOT\n" + start;
+    else if (passesByVariable(root, command))
+        text += "export CVSROOT=" + shellQuoted(root) + '\n' + start;
+    else
+        text += start + " '-d' " + shellQuoted(withoutPassword(root));
     for (const std::string& word : command.ArgText)
         text.append(" ").append(shellQuoted(word));
     return text + '\n';
@@ -58,28 +71,6 @@ std::string commandFileText(const std::string& cvsPath, const CommandLine& comma
 Lines logLines(const std::string& path)
 {
     return platform::splitLines(platform::readFile(path).bytes, platform::LineEnds::AlsoCr);
-}
-
-/// Whether a working folder below `folder` has a root other than `root`.
-bool holdsOtherRoot(const std::string& folder, const std::string& root)
-{
-    return std::ranges::any_of(platform::Folder(folder).entries(), [&](const platform::FolderEntry& entry) {
-        if (entry.kind == platform::FolderEntry::Kind::File)
-            return false;
-        const std::string subfolder = joinPath(folder, entry.name);
-        const std::string own = myCVS::ReadRoot(subfolder);
-        return !own.empty()
-               && (own != root
-                   || (entry.kind == platform::FolderEntry::Kind::Folder && holdsOtherRoot(subfolder, root)));
-    });
-}
-
-/// A -d would also hold for a working copy of another repository inside this one, and send its
-/// changes to the wrong place. Without it cvs reads the root of each folder.
-bool passesRoot(const CvsRequest& request, const CommandLine& command, const RepositoryRoot& root)
-{
-    const bool wholeFolder = command.root == CommandLine::RootFrom::WorkDir && request.Files.empty();
-    return !root.Text.empty() && !(wholeFolder && holdsOtherRoot(request.Folder, myCVS::ReadRoot(request.Folder)));
 }
 
 /// cvs waits for a lock in the repository for ever, also for one that a killed cvs has left. It says
@@ -103,11 +94,13 @@ std::uint16_t execShowingLockWaits(EngineHost& host, const RunFiles& files)
     return code;
 }
 
-/// cvs still exits with 0 when it finds no repository for a folder and passes over it.
-bool skippedFolder(const Lines& errors)
+/// cvs still exits with 0 when it passes over a folder that it finds no repository for. And of a
+/// working copy with several roots, only the last one decides the exit code.
+bool leftWorkUndone(const Lines& errors)
 {
-    return std::ranges::any_of(
-        errors, [](const std::string& line) { return platform::contains(line, ": skipping directory"); });
+    return std::ranges::any_of(errors, [](const std::string& line) {
+        return platform::contains(line, ": skipping directory") || platform::contains(line, " aborted]: ");
+    });
 }
 
 /// For a revision that it does not have, cvs exits with 0 and writes nothing, at times without a
@@ -151,21 +144,13 @@ bool myCVS::GetTagsLog(const std::string& Folder, bool Local)
     return RunCVS({.Operation = "LogTags", .Folder = Folder, .Options = commonOptions(false, Local)});
 }
 
-std::optional<RepositoryRoot> myCVS::rootFor(const CvsRequest& request, const CommandLine& command) const
+/// Every profile's, because any folder below may have a root of its own.
+std::vector<RepositoryRoot> myCVS::loginsFor(const CvsRequest& request) const
 {
-    if (command.root == CommandLine::RootFrom::WorkDir) {
-        // With no root of its own, cvs would go through every working copy below the folder.
-        const std::string root = ReadRoot(command.WorkDir.value_or(""));
-        if (root.empty() || root == "/")
-            return std::nullopt;
-        // When no profile matches there is no -d, and cvs reads CVS/Root itself.
-        return FindProfileRoot(root, true);
-    }
-
-    const RepositoryRoot root = command.root == CommandLine::RootFrom::Profile
-                                    ? FindProfileRoot(platform::withTrailingSlash(request.Folder), true)
-                                    : RepositoryRoot{request.Folder, request.Password};
-    return root.Text.empty() ? std::nullopt : std::optional(root);
+    std::vector<RepositoryRoot> logins{{request.Folder, request.Password}};
+    for (const AccessProfile& profile : engine_.profiles.GetProfileList())
+        logins.push_back(FindProfileRoot(platform::withTrailingSlash(profile.root().Text), true));
+    return logins;
 }
 
 myCVS::Outcome myCVS::attempt(const CvsRequest& request, const CommandLine& command)
@@ -177,14 +162,22 @@ myCVS::Outcome myCVS::attempt(const CvsRequest& request, const CommandLine& comm
             return {.errors = {"Cannot change to the folder " + *folder + ": " + error.message()}};
     }
 
-    if (const auto root = rootFor(request, command))
-        return execute(request, command, *root);
-    if (command.root == CommandLine::RootFrom::WorkDir)
-        return {.errors = {command.WorkDir.value_or("") + " is no working folder: it has no CVS/Root."}};
-    return {.errors = {"No repository is known for this command."}};
+    if (command.root == CommandLine::RootFrom::WorkDir) {
+        // With no root of its own, cvs would go through every working copy below the folder.
+        if (storedRoot(command.WorkDir.value_or("")).empty())
+            return {.errors = {command.WorkDir.value_or("") + " is no working folder: it has no CVS/Root."}};
+        return execute(request, command, {});
+    }
+    if (request.Folder.empty())
+        return {.errors = {"No repository is known for this command."}};
+    if (command.root == CommandLine::RootFrom::Request)
+        return execute(request, command, request.Folder);
+
+    const CheckoutSite site = checkoutSite(request);
+    return site.refusal.empty() ? execute(request, command, site.root) : Outcome{.errors = {site.refusal}};
 }
 
-myCVS::Outcome myCVS::execute(const CvsRequest& request, const CommandLine& command, const RepositoryRoot& root)
+myCVS::Outcome myCVS::execute(const CvsRequest& request, const CommandLine& command, const std::string& root)
 {
     const auto notStarted = [](const std::string& reason) {
         return Outcome{.startProblem = true, .errors = {"cvs was not started: " + reason}};
@@ -195,14 +188,14 @@ myCVS::Outcome myCVS::execute(const CvsRequest& request, const CommandLine& comm
         return notStarted("no folder for temporary files could be made.");
 
     const RunFiles files(*folder);
-    const std::string text =
-        commandFileText(engine_.host.cvsPath(), command, root, passesRoot(request, command, root), files);
+    const std::string passwords = passwordFileText(loginsFor(request));
+    const std::string text = commandFileText(engine_.host.cvsPath(), command, root, !passwords.empty(), files);
     if (text.find('\0') != std::string::npos)
         return {.errors = {"cvs was not started: an argument holds the character with code 0."}};
 
     auto error = platform::writeScratchFile(files.CommandFile.path(), text);
-    if (!error && !root.Password.empty())
-        error = platform::writeScratchFile(files.passwordFile.path(), passwordFileText(root));
+    if (!error && !passwords.empty())
+        error = platform::writeScratchFile(files.passwordFile.path(), passwords);
     if (error)
         return notStarted("cannot write to " + *folder + ": " + error.message());
 
@@ -218,7 +211,7 @@ myCVS::Outcome myCVS::execute(const CvsRequest& request, const CommandLine& comm
         return notStarted(std::generic_category().message(ExecLastError));
 
     Outcome outcome{.errors = logLines(files.ErrorLog), .output = logLines(files.OutputLog)};
-    outcome.succeeded = code == 0 && !skippedFolder(outcome.errors);
+    outcome.succeeded = code == 0 && !leftWorkUndone(outcome.errors);
     if (!command.outputFile.empty()) {
         outcome.succeeded = outcome.succeeded && deliveredRevision(command.outputFile, outcome.errors);
         if (outcome.succeeded)

@@ -157,4 +157,10 @@ bool hasContent(const std::string& path)
     return ::stat(path.c_str(), &status) == 0 && status.st_size > 0;
 }
 
+bool sameFile(const std::string& a, const std::string& b)
+{
+    std::error_code missing;
+    return std::filesystem::equivalent(a, b, missing);
+}
+
 } // namespace platform

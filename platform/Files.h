@@ -43,6 +43,9 @@ bool isFolder(const std::string& path);
 bool isLink(const std::string& path);
 bool hasContent(const std::string& path);
 
+/// Whether both paths lead to the same file or folder, links followed.
+bool sameFile(const std::string& a, const std::string& b);
+
 /// Deletes a file when it goes out of scope.
 class ScopedFile {
 public:

@@ -40,6 +40,11 @@ bool samePath(std::string_view a, std::string_view b)
     return withoutTrailingSlash(a) == withoutTrailingSlash(b);
 }
 
+std::string normalPath(std::string_view path)
+{
+    return std::filesystem::path(withTrailingSlash(path)).lexically_normal();
+}
+
 std::string joinPath(std::string_view folder, std::string_view name)
 {
     std::string path(folder);

@@ -14,6 +14,9 @@ std::string withoutTrailingSlash(std::string_view path);
 /// Equal but for slashes at the end.
 bool samePath(std::string_view a, std::string_view b);
 
+/// Without doubled slashes, "." and "..", and with a slash at the end. The disk is not asked.
+std::string normalPath(std::string_view path);
+
 std::string joinPath(std::string_view folder, std::string_view name);
 
 /// `path` up to and including its last slash; empty when it has none.

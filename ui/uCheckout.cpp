@@ -1,6 +1,6 @@
 #include "ui/uCheckout.h"
 
-#include "engine/Requests.h"
+#include "engine/Checkout.h"
 #include "ui/Controls.h"
 #include "ui/Feedback.h"
 #include "ui/Program.h"
@@ -46,7 +46,7 @@ void TmyCheckOutFrm::myOkBtnOnClick()
              .Options = commonOptions(profileFrm->settings().ReadOnly, myNoRecurseChb->isChecked()),
              .Extra = {toBytes(myTagEdit->text())},
              .Comment = toBytes(myCheckoutAsEdit->text())});
-        myQuilltrackfrm->showCheckout(newFolder(), modeAfterRun(succeeded));
+        myQuilltrackfrm->showCheckout(newFolder(), modeAfterRun(succeeded), !myNoRecurseChb->isChecked());
     }
     accept();
 }

@@ -27,7 +27,7 @@ public:
     std::optional<std::string> selectedFolder() const;
     void ADDFOLDERTOPROJECTS(const std::string& Folder, bool Save);
     /// Caches the states of a folder that was just checked out, and selects it if the tree has it.
-    void showCheckout(const std::string& folder, RefreshMode mode);
+    void showCheckout(const std::string& folder, RefreshMode mode, bool recursive);
 
     // uMainLists.cpp
     /// The one entry for refreshing the page shown. Subfolders are walked only when the whole folder

@@ -119,10 +119,10 @@ void TmyQuilltrackfrm::refreshMenuItemOnClick()
         myProjectOutlnOnClick();
 }
 
-void TmyQuilltrackfrm::showCheckout(const std::string& folder, RefreshMode mode)
+void TmyQuilltrackfrm::showCheckout(const std::string& folder, RefreshMode mode, bool recursive)
 {
     myCVSList->clearSelection();
-    REFRESHLISTS(mode, folder, std::nullopt, true, true);
+    REFRESHLISTS(mode, folder, std::nullopt, true, recursive);
     refreshMenuItemOnClick();
 
     const FolderNode* const node = projects_.tree().nearest(folder);

@@ -300,7 +300,7 @@ TEST_F(Login, AnEmptyPasswordLeavesTheUsersOwnLoginInForce)
 {
     Pserver server(box, "right");
     AccessProfile profile = server.profile;
-    shell(box.home, "touch .cvspass; echo right | setsid -w cvs -d " + profile.root().Text + " login");
+    server.logIn();
 
     profile.Password.clear();
     EXPECT_TRUE(logsIn(profile)) << output();

@@ -213,6 +213,13 @@ Pserver::Pserver(const Sandbox& sandbox, std::string_view password)
     throw std::runtime_error("socat did not start");
 }
 
+void Pserver::logIn() const
+{
+    const RepositoryRoot root = profile.root();
+    shell(platform::homeFolder(), "touch .cvspass; printf '%s\\n' " + shellQuoted(root.Password)
+                                      + " | setsid -w cvs -d " + root.Text + " login");
+}
+
 void Pserver::stop()
 {
     if (id_ == 0)

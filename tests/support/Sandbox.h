@@ -95,6 +95,9 @@ public:
     /// Ends the server and the connections that it is serving.
     void stop();
 
+    /// Does what `cvs login` does in a terminal.
+    void logIn() const;
+
     AccessProfile profile;
 
 private:

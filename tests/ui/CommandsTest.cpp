@@ -113,6 +113,17 @@ TEST_F(Commands, ACheckoutOutsideTheTreeTakesItsTagAndLeavesTheListAlone)
     EXPECT_THAT(rows("myCVSList", {0, 2, 4}), ElementsAre("b ONLY_B Actual"));
 }
 
+TEST_F(Commands, ACheckoutThatDoesNotRecurseConfirmsNoSubfolder)
+{
+    writeFile(stored(".prf"), box.localProfile().line());
+    startIn(folder);
+    choose("myProjectCVSCheckout", "myCheckOutFrm", [&] { click("myNoRecurseChb"); });
+    checkOut(box.work, "");
+    EXPECT_THAT(states(), ElementsAre("a Actual", "b Actual"));
+    clickFolder(folder + "/sub");
+    EXPECT_THAT(states(), ElementsAre("c Seems actual"));
+}
+
 TEST_F(Commands, ARepositoryIsAnnouncedOnlyWhenCvsHasSucceeded)
 {
     configure("", "EXEPath=" + box.script("failing", "echo no >&2; echo way >&2; exit 1"));

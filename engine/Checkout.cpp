@@ -1,0 +1,71 @@
+#include "engine/Checkout.h"
+
+#include "engine/Roots.h"
+#include "platform/Folder.h"
+#include "platform/Paths.h"
+
+#include <algorithm>
+
+namespace {
+
+using platform::joinPath;
+
+void appendFoldersBelow(const std::string& folder, Lines& folders)
+{
+    using Kind = platform::FolderEntry::Kind;
+    const auto entries = platform::Folder(folder).entries();
+    for (const auto& [name, kind] : entries) {
+        if (kind == Kind::File || name == "CVS")
+            continue;
+        folders.push_back(joinPath(folder, name));
+        if (kind == Kind::Folder)
+            appendFoldersBelow(joinPath(folder, name), folders);
+    }
+}
+
+/// Only the repository knows which subfolders the module has, so every one counts.
+Lines foldersInReach(const CvsRequest& request, const std::string& module, const std::string& newFolder)
+{
+    Lines folders{newFolder};
+    if (request.Comment.empty()) { // "a/b" also enters "a", and may be one of its files
+        for (std::size_t end = module.find('/'); end != std::string::npos; end = module.find('/', end + 1))
+            folders.push_back(joinPath(request.Target, module.substr(0, end)));
+    }
+    if (std::ranges::find(request.Options, "-l") == request.Options.end())
+        appendFoldersBelow(newFolder, folders);
+    return folders;
+}
+
+std::string refusal(const std::string& folder, const std::string& root)
+{
+    return "Nothing was checked out: " + folder + " is a working folder of another repository, "
+           + withoutPassword(root);
+}
+
+} // namespace
+
+std::string checkoutFolder(std::string_view target, std::string_view module, std::string_view checkoutAs)
+{
+    if (checkoutAs.starts_with('/'))
+        return std::string(checkoutAs);
+    return joinPath(target, checkoutAs.empty() ? module : checkoutAs);
+}
+
+CheckoutSite checkoutSite(const CvsRequest& request)
+{
+    const std::string module = platform::join(request.Files, " ");
+    const std::string newFolder = checkoutFolder(request.Target, module, request.Comment);
+
+    Lines folders = foldersInReach(request, module, newFolder);
+    for (const std::string& folder : folders) {
+        if (const std::string root = storedRoot(folder); !root.empty() && !sameRepository(root, request.Folder))
+            return {{}, refusal(folder, root)};
+    }
+
+    folders.insert(folders.end(), {platform::folderPart(platform::withoutTrailingSlash(newFolder)), request.Target});
+    for (const std::string& folder : folders) {
+        if (const std::string root = storedRoot(folder); !root.empty() && sameRepository(root, request.Folder))
+            return {root};
+    }
+    return {request.Folder};
+}

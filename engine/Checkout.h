@@ -1,0 +1,19 @@
+// What a checkout finds at the place where it is to write.
+#pragma once
+
+#include "engine/CommandLine.h"
+
+/// The folder that a checkout will create.
+std::string checkoutFolder(std::string_view target, std::string_view module, std::string_view checkoutAs);
+
+struct CheckoutSite {
+    /// The root as the working copy there spells it, else as it was asked for. cvs writes this text into
+    /// each new folder, and takes folders with two spellings for two repositories.
+    std::string root;
+
+    /// Why the checkout must not run; empty when it may. cvs would merge into another repository's
+    /// working folder and delete its files.
+    std::string refusal = {};
+};
+
+CheckoutSite checkoutSite(const CvsRequest& request);

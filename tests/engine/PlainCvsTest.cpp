@@ -1,0 +1,122 @@
+// Working copies that plain cvs has made, and goes on using.
+#include "engine/FileLists.h"
+#include "engine/Roots.h"
+#include "engine/uUtils.h"
+#include "tests/engine/EngineTest.h"
+
+class PlainCvs : public EngineTest {
+protected:
+    /// Checks "mod" out as a user would in a terminal, and returns the new folder.
+    static std::string copyOf(const std::string& root, const std::string& parent, const std::string& name = "mod")
+    {
+        shell(parent, "cvs -Q -d " + root + " co -d " + name + " mod");
+        return parent + '/' + name;
+    }
+
+    void commitNewFolder(const std::string& name) const
+    {
+        shell(theirs, "mkdir " + name + " && touch -d 2003-05-12 " + name + "/f && cvs -Q add " + name + ' ' + name
+                          + "/f && cvs -Q commit -m new && chmod -R a+rwX " + box.repository);
+    }
+
+    AssertionResult checksOut(const std::string& root, const std::string& target, const std::string& module,
+                              const std::string& as = "", const Lines& options = {})
+    {
+        return runs({"CheckoutModule", root, target, {module}, options, {}, as});
+    }
+
+    const std::string theirs = box.checkout({{"a", "one\n"}, {"b", "one\n"}, {"sub/c", "one\n"}});
+};
+
+TEST_F(PlainCvs, EveryNewFolderGetsTheRootTextOfItsParent)
+{
+    const Pserver server(box, "findable");
+    server.logIn();
+    engine.profiles.GetProfileList() = {server.profile};
+    host.cvs = box.script("spy", "echo \"$@\" >> \"${0%/*}/arguments\"; exec cvs \"$@\"");
+    const std::string profileRoot = server.profile.root().Text;
+
+    int round = 0;
+    for (const std::string& root :
+         {profileRoot, profileRoot + '/', ":pserver:ann:findable@" + server.profile.Repository}) {
+        const std::string n = std::to_string(++round);
+        const std::string mine = copyOf(root, box.home, "copy" + n);
+        commitNewFolder("updated" + n);
+        EXPECT_TRUE(runs({.Operation = "UpdatePatch", .Folder = mine, .Extra = {"-d"}}));
+        commitNewFolder("checked-out" + n);
+        EXPECT_TRUE(checksOut(profileRoot, box.home, "mod", "copy" + n));
+        EXPECT_TRUE(checksOut(profileRoot, mine, "mod/sub", "inside"));
+        shell(mine, "mkdir added" + n);
+        EXPECT_TRUE(runs({.Operation = "AddDir", .Folder = platform::joinPath(mine, "added" + n)}));
+
+        EXPECT_EQ(shell(mine, "cat CVS/Root */CVS/Root | uniq"), root + '\n');
+        EXPECT_EQ(shell(mine, "cvs -q update -d"), "");
+    }
+    EXPECT_THAT(contentOf(box.path("arguments")), Not(HasSubstr("findable")));
+}
+
+TEST_F(PlainCvs, EachFolderLogsInWithItsOwnProfileOrTheUsersLogin)
+{
+    const Pserver outer(box, "outer");
+    const std::string mine = copyOf(":pserver:ann:outer@" + outer.profile.Repository, box.home);
+    const Sandbox elsewhere; // its HOME is the one in force from here on
+    elsewhere.checkout({{"inner", "one\n"}});
+    const Pserver inner(elsewhere, "inner");
+    copyOf(":pserver:ann:inner@" + inner.profile.Repository, mine, "lib");
+    shell(mine, "find . -name Root | xargs sed -i 's/ann:[a-z]*@/ann@/'");
+
+    const auto withPassword = [](AccessProfile profile, const char* password) {
+        profile.Password = ScramblePassword(password);
+        return profile;
+    };
+    const AccessProfile halfMade{"<untitled>", "ann", ScramblePassword("x"), "host"};
+    engine.profiles.GetProfileList() = {halfMade, outer.profile, inner.profile, withPassword(inner.profile, "later")};
+    shell(mine, "echo two | tee a > lib/inner");
+    EXPECT_TRUE(runs({.Operation = "Commit", .Folder = mine, .Comment = "both"}));
+    EXPECT_THAT(output(), Not(HasSubstr("password file")));
+    EXPECT_THAT(contentOf(box.repository + "/mod/a,v"), HasSubstr("both"));
+    EXPECT_THAT(contentOf(elsewhere.repository + "/mod/inner,v"), HasSubstr("both"));
+
+    inner.logIn();
+    engine.profiles.GetProfileList() = {outer.profile, withPassword(inner.profile, ""),
+                                        withPassword(inner.profile, "later")};
+    EXPECT_TRUE(runs({.Operation = "UpdatePatch", .Folder = mine}));
+
+    shell(theirs, "cvs -Q update && cvs -Q commit -f -m theirs a");
+    shell(mine, "echo three | tee a > lib/inner");
+    EXPECT_FALSE(runs({.Operation = "Commit", .Folder = mine, .Comment = "half"})) << "cvs exits with 0 here";
+}
+
+TEST_F(PlainCvs, NoCheckoutGoesOverAnotherRepositorysWorkingFolder)
+{
+    const std::string other = box.path("other");
+    shell(box.root, "cp -a repo other && ln -s other link");
+    shell(copyOf(other, box.root, "editing"), "echo other > a && cvs -Q remove -f b && cvs -Q commit -m other");
+    writeFile(theirs + "/a", "uncommitted\n");
+    const std::string before = shell(box.work, "find . -type f | xargs cksum");
+
+    for (const auto& [module, as] : std::vector<std::pair<std::string, std::string>>{
+             {"mod", ""}, {"", ""}, {"mod/a", ""}, {"mod/sub", "mod"}, {"mod", theirs}}) {
+        EXPECT_FALSE(checksOut(other, box.work, module, as)) << module;
+        EXPECT_THAT(cvs.errorLines(), ElementsAre(AllOf(HasSubstr(theirs), EndsWith(":local:" + box.repository))));
+    }
+    EXPECT_EQ(shell(box.work, "find . -type f | xargs cksum"), before);
+
+    EXPECT_TRUE(checksOut(other, theirs, "mod", "lib"));
+    EXPECT_TRUE(checksOut(":local:" + box.path("link/"), theirs, "mod", "lib"));
+    EXPECT_FALSE(checksOut(box.repository, box.work, "mod")) << "cvs would go on into lib";
+    EXPECT_TRUE(checksOut(box.repository, box.work, "mod", "", {"-l"}));
+    EXPECT_EQ(contentOf(theirs + "/lib/a"), "other\n");
+}
+
+TEST(Roots, NameOneRepositoryWhateverTheirSpelling)
+{
+    for (const char* const root : {":pserver:ann:a:b@HOST:2401/srv//cvs/", ":ext:bob@host/srv/cvs", "host:/srv/cvs"})
+        EXPECT_TRUE(sameRepository(root, ":pserver:ann@host:/srv/cvs")) << root;
+    for (const char* const root : {":pserver:ann@host:2402/srv/cvs", ":pserver:ann@host2:/srv/cvs",
+                                   ":pserver:ann@host:/srv/CVS", "/srv/cvs", ":", ""})
+        EXPECT_FALSE(sameRepository(root, ":pserver:ann@host:/srv/cvs")) << root;
+
+    EXPECT_EQ(withoutPassword(":pserver:ann:p@s:s@host:1/a:b@c"), ":pserver:ann@host:1/a:b@c");
+    EXPECT_EQ(withoutPassword(":local:/a:b@c"), ":local:/a:b@c");
+}
