@@ -23,11 +23,6 @@ using Log = std::span<const std::string>;
 
 constexpr std::size_t OpeningLines = 3;
 
-bool isRule(std::string_view line, char c, std::size_t length)
-{
-    return line.size() == length && line.find_first_not_of(c) == std::string_view::npos;
-}
-
 /// What follows `label` in `line`, up to the first of `ends`; empty when the label is not there.
 std::string_view valueAfter(std::string_view line, std::string_view label, std::string_view ends)
 {
@@ -50,15 +45,19 @@ struct Opening {
     std::string_view branches; ///< The whole line, if there is one.
 };
 
-std::vector<Opening> findOpenings(Log log)
+std::vector<Opening> findOpenings(Log log, std::string_view head)
 {
+    const std::string rule(28, '-');
     std::vector<Opening> openings;
     for (std::size_t i = 0; i + OpeningLines <= log.size(); ++i) {
-        if (!isRule(log[i], '-', 28) || !log[i + 1].starts_with("revision ") || !log[i + 2].starts_with("date: ")
+        if (!log[i].ends_with(rule) || !log[i + 1].starts_with("revision ") || !log[i + 2].starts_with("date: ")
             || !contains(log[i + 2], ";  author: "))
             continue;
         const std::string_view revision = valueAfter(log[i + 1], "revision ", " \t");
         if (revision.empty() || revision.find_first_not_of("0123456789.") != std::string_view::npos)
+            continue;
+        // The first rule is printed on the description's last line when that has no line end.
+        if (log[i] != rule && revision != head)
             continue;
 
         const std::string_view next = i + OpeningLines < log.size() ? std::string_view(log[i + OpeningLines]) : "";
@@ -194,13 +193,14 @@ std::string cellText(const HistoryListRow& row, int column)
 
 std::vector<HistoryListRow> historyRows(Log log)
 {
-    if (!log.empty() && isRule(log.back(), '=', 77))
+    if (!log.empty() && log.back() == std::string(77, '='))
         log = log.first(log.size() - 1);
 
-    std::vector<Opening> openings = findOpenings(log);
+    const std::string_view head = headerValue(log, "head: ", "head: ");
+    std::vector<Opening> openings = findOpenings(log, head);
     const auto count = parseNumber<std::size_t>(headerValue(log, "total revisions: ", "selected revisions: "));
     if (count && openings.size() > *count)
-        openings = withoutQuotations(openings, headerValue(log, "head: ", "head: "));
+        openings = withoutQuotations(openings, head);
 
     std::vector<HistoryListRow> rows;
     rows.reserve(openings.size());

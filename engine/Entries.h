@@ -40,6 +40,9 @@ struct EntryLine {
     FileState State = FileState::SeemsActual;
     EntryTime LastUpdate;
 
+    /// Whether the file is new, and its first commit is still to come.
+    bool isAdded() const { return Revision == "0"; }
+
     /// Whether `cvs remove` has marked the file, and the commit is still to come.
     bool isRemoved() const { return Revision.starts_with('-'); }
 };

@@ -15,6 +15,8 @@ std::optional<FileState> changedState(const CVSListRow& row)
 {
     if (!row.Disk)
         return FileState::Absent;
+    if (row.isAdded() || row.isRemoved()) // whatever its time, a commit is still to come
+        return FileState::Modified;
     if (row.LastUpdate.is(row.Disk->modified))
         return std::nullopt;
     return row.LastUpdate.marksConflict() ? FileState::Conflict : FileState::Modified;

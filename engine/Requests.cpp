@@ -32,6 +32,33 @@ std::optional<Lines> updateTarget(const UpdateChoices& choices)
     return Lines();
 }
 
+/// The first item of a mask: a character, a quoted one, or within brackets a range or a named class.
+std::string_view firstItem(std::string_view mask, bool inBrackets)
+{
+    if (const std::size_t end = mask.find(":]"); inBrackets && mask.starts_with("[:") && end != std::string_view::npos)
+        return mask.substr(0, end + 2);
+    if (inBrackets && mask.size() > 2 && mask[0] != ']' && mask[1] == '-' && mask[2] != ']')
+        return mask.substr(0, 3);
+    return mask.substr(0, mask[0] == '\\' ? 2 : 1);
+}
+
+/// "*.[jJ][pP][gG]" for "*.jpg": cvs has no way to ignore case.
+std::string inAnyCase(std::string_view mask)
+{
+    std::string pattern;
+    for (bool inBrackets = false; !mask.empty();) {
+        const std::string item(firstItem(mask, inBrackets));
+        mask.remove_prefix(item.size());
+        const std::string other = item.starts_with("[:") ? item : platform::otherCase(item);
+        if (other == item)
+            pattern += item;
+        else
+            pattern.append(inBrackets ? "" : "[").append(item).append(other).append(inBrackets ? "" : "]");
+        inBrackets = item == "[" || (inBrackets && item != "]");
+    }
+    return pattern;
+}
+
 } // namespace
 
 std::string normalComment(std::string_view memoText)
@@ -81,6 +108,6 @@ Lines importMaskOptions(const Lines& ignorePatterns, const Lines& ignoreMasks, c
             options.insert(options.end(), {"-I", pattern});
     }
     for (const std::string& mask : binaryMasks)
-        options.insert(options.end(), {"-W", mask + " -k 'b'"});
+        options.insert(options.end(), {"-W", inAnyCase(mask) + " -k 'b'"});
     return options;
 }

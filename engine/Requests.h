@@ -34,5 +34,5 @@ Lines initReport(const std::string& folder, bool succeeded, const Lines& output)
 
 std::string proposedModuleName(std::string_view folder);
 
-/// The -I and -W options of an import.
+/// The -I and -W options of an import. The binary masks match in any letter case.
 Lines importMaskOptions(const Lines& ignorePatterns, const Lines& ignoreMasks, const Lines& binaryMasks);

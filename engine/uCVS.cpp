@@ -16,15 +16,28 @@ bool isFileName(std::string_view name)
     return !name.empty() && name != "." && name != ".." && name.find('\0') == std::string_view::npos;
 }
 
-std::vector<EntryRec> fileEntries(std::string_view text)
+struct NotedEntry : EntryRec {
+    bool dropped = false;
+};
+
+/// `log` is CVS/Entries.Log, where cvs notes each entry that it adds or removes until it gets round to
+/// writing CVS/Entries again. After a run that aborted, its work stands only there.
+std::vector<NotedEntry> fileEntries(std::string_view text, std::string_view log)
 {
-    const auto lines = platform::lineViews(text);
-    std::vector<EntryRec> entries;
-    entries.reserve(lines.size());
-    for (const std::string_view line : lines) {
+    std::vector<NotedEntry> entries;
+    const auto note = [&entries](std::string_view line, bool dropped) {
         const EntryRec entry = myCVS::ParseEntry(line);
         if (line.starts_with('/') && isFileName(entry.EntryName))
-            entries.push_back(entry);
+            entries.push_back({entry, dropped});
+    };
+
+    const auto lines = platform::lineViews(text);
+    entries.reserve(lines.size());
+    for (const std::string_view line : lines)
+        note(line, false);
+    for (const std::string_view line : platform::lineViews(log)) {
+        if (line.starts_with("A ") || line.starts_with("R "))
+            note(line.substr(2), line.front() == 'R');
     }
     platform::sortByName(entries, &EntryRec::EntryName, FileOrderSuffix);
 
@@ -32,6 +45,7 @@ std::vector<EntryRec> fileEntries(std::string_view text)
     const auto kept = std::unique(entries.rbegin(), entries.rend(),
                                   [](const EntryRec& a, const EntryRec& b) { return a.EntryName == b.EntryName; });
     entries.erase(entries.begin(), kept.base());
+    std::erase_if(entries, [](const NotedEntry& entry) { return entry.dropped; });
     return entries;
 }
 
@@ -82,7 +96,8 @@ EntryRec myCVS::ParseEntry(std::string_view Line)
 std::vector<EntryLine> myCVS::ReadEntries(const std::string& Folder)
 {
     const auto file = platform::readFile(platform::joinPath(Folder, "CVS/Entries"));
-    const auto entries = fileEntries(file.bytes);
+    const auto log = platform::readFile(platform::joinPath(Folder, "CVS/Entries.Log"));
+    const auto entries = fileEntries(file.bytes, log.bytes);
     const FolderStates& cached = engine_.StatusList.folder(Folder);
 
     EntriesList.clear();

@@ -62,6 +62,8 @@ private:
 
     std::vector<RepositoryRoot> loginsFor(const CvsRequest& request) const;
     Outcome attempt(const CvsRequest& request, const CommandLine& command);
+    static Outcome notStarted(const std::string& reason);
+    Outcome fetch(const CvsRequest& request, CommandLine command);
     Outcome execute(const CvsRequest& request, const CommandLine& command, const std::string& root);
     void LoadOutput(Lines OutLog, Lines ErrLog, std::string_view Display, bool Raw);
     std::span<const std::string> part(Range range) const

@@ -3,6 +3,7 @@
 #include "engine/KeptFiles.h"
 #include "engine/PasswordFile.h"
 #include "engine/Roots.h"
+#include "engine/StandInFolder.h"
 #include "engine/uCVS.h"
 #include "engine/uExec.h"
 #include "platform/Process.h"
@@ -18,6 +19,7 @@ using platform::joinPath;
 using platform::shellQuoted;
 
 constexpr std::size_t DisplayLineLimit = 255;
+constexpr const char* NoPrivateFolder = "no folder for temporary files could be made.";
 
 struct RunFiles {
     explicit RunFiles(const std::string& folder)
@@ -166,7 +168,7 @@ myCVS::Outcome myCVS::attempt(const CvsRequest& request, const CommandLine& comm
         // With no root of its own, cvs would go through every working copy below the folder.
         if (storedRoot(command.WorkDir.value_or("")).empty())
             return {.errors = {command.WorkDir.value_or("") + " is no working folder: it has no CVS/Root."}};
-        return execute(request, command, {});
+        return command.outputFile.empty() ? execute(request, command, {}) : fetch(request, command);
     }
     if (request.Folder.empty())
         return {.errors = {"No repository is known for this command."}};
@@ -177,15 +179,34 @@ myCVS::Outcome myCVS::attempt(const CvsRequest& request, const CommandLine& comm
     return site.refusal.empty() ? execute(request, command, site.root) : Outcome{.errors = {site.refusal}};
 }
 
-myCVS::Outcome myCVS::execute(const CvsRequest& request, const CommandLine& command, const std::string& root)
+myCVS::Outcome myCVS::notStarted(const std::string& reason)
 {
-    const auto notStarted = [](const std::string& reason) {
-        return Outcome{.startProblem = true, .errors = {"cvs was not started: " + reason}};
-    };
+    return {.startProblem = true, .errors = {"cvs was not started: " + reason}};
+}
 
+myCVS::Outcome myCVS::fetch(const CvsRequest& request, CommandLine command)
+{
     const auto folder = engine_.temporary.path();
     if (!folder)
-        return notStarted("no folder for temporary files could be made.");
+        return notStarted(NoPrivateFolder);
+    const StandInFolder standIn(joinPath(*folder, "stand-in"));
+    if (const auto error = standIn.standInFor(request.Folder))
+        return notStarted("cannot copy CVS/Root and CVS/Repository: " + error.message());
+    command.WorkDir = standIn.path();
+
+    // Keywords must be expanded as in the working file, or they would show as differences.
+    for (const EntryLine& entry : myCVS(engine_).ReadEntries(request.Folder)) {
+        if (entry.Option.starts_with("-k") && request.Files == Lines{entry.Name})
+            command.ArgText.insert(command.ArgText.begin() + 1, entry.Option);
+    }
+    return execute(request, command, {});
+}
+
+myCVS::Outcome myCVS::execute(const CvsRequest& request, const CommandLine& command, const std::string& root)
+{
+    const auto folder = engine_.temporary.path();
+    if (!folder)
+        return notStarted(NoPrivateFolder);
 
     const RunFiles files(*folder);
     const std::string passwords = passwordFileText(loginsFor(request));

@@ -44,13 +44,22 @@ void forEachEntry(const Descriptor& folder, Visit visit)
 
 std::atomic<const char*> folderToRemoveOnSignal = nullptr;
 
+/// Uses nothing that a signal handler may not.
+void removeWithContent(int parent, const char* name)
+{
+    if (const Descriptor folder(::openat(parent, name, FolderFlags | O_NOFOLLOW)); folder) {
+        forEachEntry(folder, [&](const dirent64& entry) {
+            if (::unlinkat(folder.get(), entry.d_name, 0) != 0)
+                removeWithContent(folder.get(), entry.d_name);
+        });
+    }
+    ::unlinkat(parent, name, AT_REMOVEDIR);
+}
+
 void removeFolderAndDie(int signal)
 {
-    if (const char* const path = folderToRemoveOnSignal) {
-        const Descriptor folder(::open(path, FolderFlags | O_NOFOLLOW));
-        forEachEntry(folder, [&](const dirent64& entry) { ::unlinkat(folder.get(), entry.d_name, 0); });
-        ::rmdir(path);
-    }
+    if (const char* const path = folderToRemoveOnSignal)
+        removeWithContent(AT_FDCWD, path);
     std::signal(signal, SIG_DFL);
     std::raise(signal);
 }
@@ -127,11 +136,20 @@ bool removeEmptyFolder(const std::string& path)
     return ::rmdir(path.c_str()) == 0;
 }
 
+ScopedFolder::ScopedFolder(std::string path) : path_(std::move(path))
+{
+    ::mkdir(path_.c_str(), S_IRWXU); // a failure shows when the folder is written to
+}
+
+ScopedFolder::~ScopedFolder()
+{
+    removeWithContent(AT_FDCWD, path_.c_str());
+}
+
 PrivateFolder::~PrivateFolder()
 {
-    std::error_code ignored;
     if (isIntact())
-        std::filesystem::remove_all(path_, ignored);
+        removeWithContent(AT_FDCWD, path_.c_str());
     keepOnSignal(path_.c_str());
 }
 

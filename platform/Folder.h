@@ -49,6 +49,20 @@ bool isWritableFolder(const std::string& path);
 
 bool removeEmptyFolder(const std::string& path);
 
+/// Makes a folder, and removes it with its content when it goes out of scope.
+class ScopedFolder {
+public:
+    explicit ScopedFolder(std::string path);
+    ScopedFolder(const ScopedFolder&) = delete;
+    ScopedFolder& operator=(const ScopedFolder&) = delete;
+    ~ScopedFolder();
+
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
 /// A folder for temporary files that no other user can look into. It is made on first use and
 /// removed, with its content, by the destructor or when a signal asks the program to end.
 class PrivateFolder {

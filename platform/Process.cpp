@@ -50,6 +50,9 @@ Session StartProgram(const std::string& program, const Lines& arguments, Visibil
     ::posix_spawnattr_setsigdefault(&attributes, &everySignal);
     ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGDEF);
 
+    // With this one inherited as ignored, the system would discard the child's exit code.
+    std::signal(SIGCHLD, SIG_DFL);
+
     pid_t id = 0;
     const int error = ::posix_spawnp(&id, program.c_str(), &files, &attributes, argv.data(), environ);
     ::posix_spawnattr_destroy(&attributes);

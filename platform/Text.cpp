@@ -20,6 +20,14 @@ std::string lowerAscii(std::string_view text)
     return result;
 }
 
+std::string otherCase(std::string_view text)
+{
+    std::string result(text);
+    for (char& c : result)
+        c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : lowerAscii(c);
+    return result;
+}
+
 bool equalIgnoringCase(std::string_view a, std::string_view b)
 {
     return std::ranges::equal(a, b, sameLetter);

@@ -19,6 +19,10 @@ constexpr char lowerAscii(char c)
 }
 
 std::string lowerAscii(std::string_view text);
+
+/// Small letters for capitals, and capitals for small letters.
+std::string otherCase(std::string_view text);
+
 bool equalIgnoringCase(std::string_view a, std::string_view b);
 bool contains(std::string_view text, std::string_view part);
 bool containsIgnoringCase(std::string_view text, std::string_view part);

@@ -39,7 +39,7 @@ public:
     Lines GETFILELIST(std::string_view List) const;
     /// For display only.
     std::string GETFILELISTSTRING(std::string_view List) const;
-    /// Empty unless exactly one controlled file is selected.
+    /// Empty unless exactly one controlled file is selected. Without the mark of a removed file.
     std::string GETFILEREVISION() const;
 
 public slots:

@@ -116,7 +116,10 @@ std::string TmyQuilltrackfrm::GETFILELISTSTRING(std::string_view List) const
 std::string TmyQuilltrackfrm::GETFILEREVISION() const
 {
     const std::vector<int> rows = myCVSList->selectedRows();
-    return rows.size() == 1 ? controlledFiles_->row(rows.front()).Revision : std::string();
+    if (rows.size() != 1)
+        return {};
+    const CVSListRow& file = controlledFiles_->row(rows.front());
+    return file.Revision.substr(file.isRemoved() ? 1 : 0);
 }
 
 Lines TmyQuilltrackfrm::selectedFilesOfPageShown() const

@@ -25,6 +25,13 @@ void TmyQuilltrackfrm::myCVSDiffOnClick()
         return;
 
     const RefreshPause pause(*this);
+    // The periodic refresh leaves the revision alone, and cvs in a terminal may have changed it.
+    REFRESHLISTS(RefreshMode::State, *folder, files, true, false);
+    if (GETFILELIST("CVS") != files) {
+        appendToLog(Lines{files.front() + " is no longer among the controlled files."}, LogGap::EmptyLine);
+        return;
+    }
+
     const RevisionCopy copy(engine_, *folder, files.front(), GETFILEREVISION());
     appendToLog(copy.run().OutputList, LogGap::EmptyLine);
     if (copy.fetched())

@@ -3,6 +3,8 @@
 
 #include "engine/uUtils.h"
 
+#include <csignal>
+
 using platform::exists;
 
 class Operations : public EngineTest, public WithParamInterface<bool> {
@@ -99,7 +101,7 @@ TEST_P(Operations, TakeARepositoryThroughItsLife)
     EXPECT_THAT(cvs.OutputList, ElementsAre("cvs update -p -r 1.1 a > b ", "---> begin", "---> done", ""));
     EXPECT_EQ(contentOf(box.tmp + "/a > b#1.1"), "text of a > b");
     EXPECT_FALSE(fetch("1.9"));
-    EXPECT_THAT(output(), HasSubstr("no longer in the repository"));
+    EXPECT_THAT(output(), HasSubstr("no text for this revision"));
 
     ASSERT_TRUE(runs({.Operation = "UpdatePatch", .Folder = folder, .Files = {"main.c"}, .Extra = {"-r", "START"}}));
     EXPECT_EQ(contentOf(folder + "/main.c"), "one\n");
@@ -224,6 +226,13 @@ TEST_F(Runner, ACvsThatIsMissingKilledOrSilentIsAFailureWithAReason)
         EXPECT_THAT(output(), HasSubstr(reason));
     }
     EXPECT_THAT(host.messages, IsEmpty());
+}
+
+TEST_F(Runner, ASuccessIsOneAlsoWhenTheProgramInheritsSigchldIgnored)
+{
+    std::signal(SIGCHLD, SIG_IGN);
+    EXPECT_TRUE(runs(update));
+    std::signal(SIGCHLD, SIG_DFL);
 }
 
 TEST_F(Runner, NotStartingIsAStartProblemAndShowsNoOldLog)

@@ -1,6 +1,9 @@
 // Working copies that plain cvs has made, and goes on using.
+#include "engine/CvsLog.h"
 #include "engine/FileLists.h"
+#include "engine/Requests.h"
 #include "engine/Roots.h"
+#include "engine/Tools.h"
 #include "engine/uUtils.h"
 #include "tests/engine/EngineTest.h"
 
@@ -23,6 +26,14 @@ protected:
                               const std::string& as = "", const Lines& options = {})
     {
         return runs({"CheckoutModule", root, target, {module}, options, {}, as});
+    }
+
+    Lines statesAfterUpdate(const std::string& folder)
+    {
+        Lines texts;
+        for (const CVSListRow& row : readControlledFiles(engine, folder, RefreshMode::Update, {}))
+            texts.push_back(row.Name + ' ' + row.Revision + ' ' + cellText(row, 4));
+        return texts;
     }
 
     const std::string theirs = box.checkout({{"a", "one\n"}, {"b", "one\n"}, {"sub/c", "one\n"}});
@@ -107,6 +118,76 @@ TEST_F(PlainCvs, NoCheckoutGoesOverAnotherRepositorysWorkingFolder)
     EXPECT_FALSE(checksOut(box.repository, box.work, "mod")) << "cvs would go on into lib";
     EXPECT_TRUE(checksOut(box.repository, box.work, "mod", "", {"-l"}));
     EXPECT_EQ(contentOf(theirs + "/lib/a"), "other\n");
+}
+
+TEST_F(PlainCvs, ARevisionIsDeliveredWhateverTheStateOfTheWorkingFile)
+{
+    shell(theirs, "echo '$Revision$' > b && cvs -Q commit -m keyword");
+    const Pserver server(box);
+    server.logIn();
+    const Lines copies{copyOf(box.repository, box.home, "local"), copyOf(server.profile.root().Text, box.home)};
+    shell(theirs, "echo theirs > a && cvs -Q commit -m theirs");
+
+    for (const std::string& mine : copies) {
+        shell(mine, "echo mine > a && cvs -Q update -kk b && cvs -Q update a");
+        const std::string everyFile = "find . -type f -printf '%p %s %T@\\n'";
+        const std::string before = shell(mine, everyFile);
+        const auto textOf = [&](const char* file, const char* revision) {
+            const RevisionCopy copy(engine, mine, file, revision);
+            return copy.fetched() ? contentOf(copy.path()) : platform::join(copy.run().OutputList, "\n");
+        };
+        EXPECT_EQ(textOf("a", "1.2"), "theirs\n");
+        EXPECT_EQ(textOf("a", "1.1"), "one\n");
+        EXPECT_EQ(textOf("b", "1.2"), contentOf(mine + "/b"));
+        EXPECT_EQ(shell(mine, everyFile), before);
+    }
+}
+
+TEST_F(PlainCvs, WhatAnAbortedUpdateHasDoneIsShown)
+{
+    const std::string mine = copyOf(box.repository, box.home);
+    shell(theirs, "echo theirs | tee a b > new && cvs -Q add new && cvs -Q commit -m theirs");
+    commitNewFolder("blocked");
+    shell(mine, "echo mine > a && touch blocked");
+
+    EXPECT_FALSE(runs({.Operation = "UpdatePatch", .Folder = mine, .Extra = {"-d"}}));
+    const std::string before = shell(mine, "cat CVS/Entries CVS/Entries.Log");
+    EXPECT_THAT(statesAfterUpdate(mine), ElementsAre("a 1.2 Conflict", "b 1.2 Actual", "new 1.1 Actual"));
+    EXPECT_THAT(namesOf(readNotControlledFiles(engine, mine)), ElementsAre(".#a.1.1", "blocked"));
+    EXPECT_EQ(shell(mine, "cat CVS/Entries CVS/Entries.Log"), before);
+}
+
+TEST_F(PlainCvs, AFileThatAwaitsItsCommitIsNeverActual)
+{
+    const std::string mine = copyOf(box.repository, box.home);
+    shell(theirs,
+          "cvs -Q tag -b SIDE && cvs -Q update -r SIDE && touch new && cvs -Q add new && cvs -Q commit -m side");
+    shell(mine, "cvs -Q update -j SIDE && mv b away && cvs -Q remove b && mv away b");
+    EXPECT_THAT(statesAfterUpdate(mine), ElementsAre("a 1.1 Actual", "b -1.1 Modified", "new 0 Modified"));
+}
+
+TEST_F(PlainCvs, ADescriptionWithoutALineEndCostsNoRevision)
+{
+    shell(theirs, "cvs -Q commit -f -m second a");
+    shell(box.repository, "sed -i '/^desc$/{n;s/.*/@no line end@/}' mod/a,v");
+    ASSERT_TRUE(runs({.Operation = "LogHistory", .Folder = theirs, .Files = {"a"}}));
+    ASSERT_THAT(output(), HasSubstr("no line end-----"));
+    EXPECT_THAT(historyRows(cvs.outputLines()),
+                ElementsAre(FieldsAre("1.2", _, _, "second"), FieldsAre("1.1", _, _, "first")));
+}
+
+TEST_F(PlainCvs, BinaryMasksMatchInAnyCaseAndIgnoreMasksDoNot)
+{
+    const Pserver server(box);
+    server.logIn();
+    shell(box.home, "mkdir source && cd source && touch IMG.JPG img.Jpg X.XLS B1.Dat d1.dat text.c KEPT.TMP gone.tmp");
+    const Lines options = importMaskOptions({}, {"*.tmp"}, {"*.jpg", "*.xl?", "[a-c][[:digit:]].DAT"});
+
+    for (const auto& [module, root] : {std::pair("remote"s, server.profile.root().Text), {"local"s, box.repository}}) {
+        ASSERT_TRUE(runs({"Import", root, box.home + "/source", options, {}, {module, "V", "R"}, "first"}));
+        EXPECT_EQ(shell(box.repository + '/' + module, "LC_ALL=C; grep -l 'expand.*@b@' *; ls *.[tT]*"),
+                  "B1.Dat,v\nIMG.JPG,v\nX.XLS,v\nimg.Jpg,v\nKEPT.TMP,v\n");
+    }
 }
 
 TEST(Roots, NameOneRepositoryWhateverTheirSpelling)

@@ -76,6 +76,15 @@ TEST(IgnorePattern, NeverGoesBack)
         EXPECT_EQ(matchesPattern(pattern, name), matches) << pattern << " on " << name;
 }
 
+TEST_F(Readers, TheEntriesLogIsAppliedInOrder)
+{
+    writeFile(box.work + "/CVS/Entries.Log", "R /gone/1.1///\nR /back/1.1///\nA /back/1.2///\nA /brief/0///\n"
+                                             "R /brief/0///\nA D/sub////\nA /../1.1///\nX /odd/1.1///\nA\nR /kept");
+    const auto lines = read("/kept/1.1///\n/gone/1.1///\n/back/1.1///\n");
+    ASSERT_THAT(namesOf(lines), ElementsAre("back", "kept"));
+    EXPECT_EQ(lines[0].Revision, "1.2");
+}
+
 TEST_F(Readers, DamagedFilesGiveWhatCanBeRead)
 {
     const auto lines = read("\n\xFF\0\1\n//1.1///\n/../1.1///\n/a\0b/1.1///\n/twice/1.1///\n/twice/1.2///\n/cut/1."s);

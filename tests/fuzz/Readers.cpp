@@ -2,6 +2,7 @@
 
 #include "engine/CvsLog.h"
 #include "engine/FileLists.h"
+#include "engine/Roots.h"
 #include "engine/uCVS.h"
 #include "platform/IniFile.h"
 #include "tests/support/RecordingHost.h"
@@ -20,7 +21,7 @@ void require(bool condition, const char* promise)
 void workingFolder(Engine& engine, const std::string& folder, std::string_view bytes)
 {
     std::filesystem::create_directories(folder + "/CVS");
-    for (const char* const name : {"/CVS/Entries", "/CVS/Root", "/.cvsignore"})
+    for (const char* const name : {"/CVS/Entries", "/CVS/Entries.Log", "/CVS/Root", "/.cvsignore"})
         require(!platform::writeScratchFile(folder + name, bytes), "the scratch folder is writable");
 
     std::set<std::string> names;
@@ -42,6 +43,7 @@ void profiles(const Lines& lines, const std::string& root)
         require(written.size() == 1 && AccessProfile::fromLine(written[0]) == profile, "a profile survives its file");
         require(profile.matches(platform::withTrailingSlash(profile.root().Text)), "a profile matches its own root");
         profile.matches(root);
+        sameRepository(withoutPassword(line), root);
     }
 }
 

@@ -49,6 +49,26 @@ TEST_F(Tools, DiffViewAndEditGetEachPathAsOneArgument)
     EXPECT_EQ(recorded(), "[view]\n[" + folder + "/new one]\nnew\n");
 }
 
+TEST_F(Tools, DiffTakesTheRevisionThatTheFileHasNow)
+{
+    startWithFile();
+    shell(folder, "cvs update -C -r 1.2 'a b.c'");
+    awaitRefresh();
+    choose("myDiffTbt");
+    EXPECT_THAT(recorded(), HasSubstr("[TMP/a b.c#1.2]\ntwo\n"));
+    EXPECT_THAT(rows("myCVSList", {0, 1}), Contains("a b.c 1.2"));
+
+    clickRows("myCVSList", {"other"});
+    shell(folder, "cvs remove -f other");
+    choose("myDiffTbt");
+    EXPECT_THAT(recorded(), HasSubstr("[TMP/other#1.1]\nother\n"));
+
+    shell(folder, "cvs commit -m gone other");
+    choose("myDiffTbt");
+    EXPECT_EQ(recorded(), "");
+    EXPECT_THAT(log(), EndsWith("other is no longer among the controlled files."));
+}
+
 TEST_F(Tools, TheHistoryWindowRunsThemOnCopiesOfTheSelectedRevisions)
 {
     startWithFile();
