@@ -36,10 +36,19 @@ Lines foldersInReach(const CvsRequest& request, const std::string& module, const
     return folders;
 }
 
-std::string refusal(const std::string& folder, const std::string& root)
+/// The spelling in the first of the folders that belongs to the repository of `root`, else `root`.
+std::string spellingIn(const Lines& folders, const std::string& root)
 {
-    return "Nothing was checked out: " + folder + " is a working folder of another repository, "
-           + withoutPassword(root);
+    for (const std::string& folder : folders) {
+        if (std::string own = storedRoot(folder); !own.empty() && sameRepository(own, root))
+            return own;
+    }
+    return root;
+}
+
+CheckoutSite refused(const std::string& folder, std::string_view reason)
+{
+    return {{}, "Nothing was checked out: " + folder + std::string(reason)};
 }
 
 } // namespace
@@ -59,13 +68,14 @@ CheckoutSite checkoutSite(const CvsRequest& request)
     Lines folders = foldersInReach(request, module, newFolder);
     for (const std::string& folder : folders) {
         if (const std::string root = storedRoot(folder); !root.empty() && !sameRepository(root, request.Folder))
-            return {{}, refusal(folder, root)};
+            return refused(folder, " is a working folder of another repository, " + withoutPassword(root));
     }
 
     folders.insert(folders.end(), {platform::folderPart(platform::withoutTrailingSlash(newFolder)), request.Target});
-    for (const std::string& folder : folders) {
-        if (const std::string root = storedRoot(folder); !root.empty() && sameRepository(root, request.Folder))
-            return {root};
-    }
-    return {request.Folder};
+    const std::string root = spellingIn(folders, request.Folder);
+
+    // Such a root goes to cvs in the environment, and the target's own CVS/Root would override that.
+    if (const std::string own = storedRoot(request.Target); holdsPassword(root) && !own.empty() && own != root)
+        return refused(newFolder, " has a password in its root and lies in another working copy. Use Update there.");
+    return {root};
 }

@@ -11,8 +11,8 @@ struct CheckoutSite {
     /// each new folder, and takes folders with two spellings for two repositories.
     std::string root;
 
-    /// Why the checkout must not run; empty when it may. cvs would merge into another repository's
-    /// working folder and delete its files.
+    /// Why the checkout must not run; empty when it may. Above all, cvs would merge into another
+    /// repository's working folder and delete its files.
     std::string refusal = {};
 };
 

@@ -36,6 +36,11 @@ std::string withoutPassword(std::string_view root)
     return text;
 }
 
+bool holdsPassword(std::string_view root)
+{
+    return withoutPassword(root) != root;
+}
+
 bool sameRepository(std::string_view a, std::string_view b)
 {
     const RootParts one(a);

@@ -15,6 +15,7 @@ struct RootParts {
 };
 
 std::string withoutPassword(std::string_view root);
+bool holdsPassword(std::string_view root);
 
 /// Whatever the method and the user.
 bool sameRepository(std::string_view a, std::string_view b);

@@ -36,14 +36,6 @@ struct RunFiles {
     platform::ScopedFile passwordFile;
 };
 
-/// A root that the user has put a password into must stay off the command line, which anyone can read.
-/// The variable will do, unless the folder's own CVS/Root overrides it with another.
-bool passesByVariable(const std::string& root, const CommandLine& command)
-{
-    const std::string own = storedRoot(command.WorkDir.value_or("."));
-    return root != withoutPassword(root) && (own.empty() || own == root);
-}
-
 /// With an empty `root`, cvs reads that of each folder.
 std::string commandFileText(const std::string& cvsPath, const CommandLine& command, const std::string& root,
                             bool withPasswords, const RunFiles& files)
@@ -61,10 +53,10 @@ std::string commandFileText(const std::string& cvsPath, const CommandLine& comma
     const std::string start = "exec " + shellQuoted(cvsPath);
     if (root.empty()) // when the repository in CVS/Root is missing, cvs would quietly take the variable's
         text += "unset CVSROOT\n" + start;
-    else if (passesByVariable(root, command))
+    else if (command.root == CommandLine::RootFrom::Checkout && holdsPassword(root)) // anyone can read arguments
         text += "export CVSROOT=" + shellQuoted(root) + '\n' + start;
     else
-        text += start + " '-d' " + shellQuoted(withoutPassword(root));
+        text += start + " '-d' " + shellQuoted(root);
     for (const std::string& word : command.ArgText)
         text.append(" ").append(shellQuoted(word));
     return text + '\n';

@@ -63,6 +63,8 @@ TEST_F(PlainCvs, EveryNewFolderGetsTheRootTextOfItsParent)
         EXPECT_EQ(shell(mine, "cat CVS/Root */CVS/Root | uniq"), root + '\n');
         EXPECT_EQ(shell(mine, "cvs -q update -d"), "");
     }
+    copyOf(":pserver:ann:findable@" + server.profile.Repository, theirs, "nested");
+    EXPECT_FALSE(checksOut(profileRoot, theirs, "mod", "nested")) << "cvs would take the root of the folder around it";
     EXPECT_THAT(contentOf(box.path("arguments")), Not(HasSubstr("findable")));
 }
 

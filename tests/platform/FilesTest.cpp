@@ -97,6 +97,7 @@ TEST(PrivateFolder, GoesAlsoWhenTheProgramIsToldToEnd)
     const auto terminated = [] {
         PrivateFolder folder("test");
         writeFile(folder.path().value_or("") + "/password", "x");
+        writeFile(folder.path().value_or("") + "/folder/CVS/Root", "x");
         std::raise(SIGTERM);
     };
     EXPECT_EXIT(terminated(), KilledBySignal(SIGTERM), "");
