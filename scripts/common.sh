@@ -12,7 +12,8 @@ need() {
     wanted=$(awk -v groups=" $* " 'index(groups, " " $1 " ") { for (i = 2; i <= NF; i++) print $i }' scripts/packages.txt)
 
     if ! is_debian_12; then
-        echo "This is not Debian 12, so nothing is installed. You need the equivalents of:" $wanted >&2
+        echo "This is not Debian 12, so nothing is installed. You need GCC 12, CMake 3.25 and Qt 6.4, or later ones," >&2
+        echo "and the equivalents of these Debian packages:" $wanted >&2
         return
     fi
     for package in $wanted; do
@@ -30,10 +31,6 @@ need() {
 build() {
     cmake --preset "$1" --log-level=WARNING >/dev/null
     cmake --build --preset "$1" ${2:+--target "$2"}
-}
-
-sources() {
-    find platform engine ui tests bench -name '*.cpp' -o -name '*.h' | sort
 }
 
 on_virtual_screen() {
