@@ -14,7 +14,7 @@ namespace {
 /// Shows each press of a mouse button to `takes`, and keeps it from the widget when that gives true.
 class PressFilter : public QObject {
 public:
-    using Takes = std::function<bool(const QMouseEvent&)>;
+    using Takes = std::function<bool(QMouseEvent&)>;
 
     static void install(QWidget& widget, Takes takes)
     {
@@ -39,10 +39,15 @@ private:
 void attachPopup(QAbstractItemView& list, QMenu& menu)
 {
     // Qt would leave the selection elsewhere when the click is on a node's arrow, or with Ctrl or Shift.
-    PressFilter::install(*list.viewport(), [&list](const QMouseEvent& press) {
+    PressFilter::install(*list.viewport(), [&list](QMouseEvent& press) {
         const QModelIndex row = list.indexAt(press.position().toPoint());
         if (press.button() != Qt::RightButton || !row.isValid())
             return false;
+        if (list.selectionMode() == QAbstractItemView::ExtendedSelection) {
+            // The next Shift range starts at the last plain press that the view itself has seen.
+            press.setModifiers(Qt::NoModifier);
+            return false;
+        }
         QItemSelectionModel& selection = *list.selectionModel();
         selection.setCurrentIndex(row, selection.isSelected(row)
                                            ? QItemSelectionModel::NoUpdate

@@ -85,6 +85,7 @@ TEST_F(Selection, AFullExpandKeepsItInSight)
 
 TEST_F(Selection, ARightClickAnywhereInARowSelectsItUnlessItIsSelected)
 {
+    shell(folder, "touch c && cvs -Q add c");
     startIn(folder + "/sub/deep");
     clickArrow(folder, Qt::RightButton);
     EXPECT_EQ(selectedFolder(), folder);
@@ -101,6 +102,13 @@ TEST_F(Selection, ARightClickAnywhereInARowSelectsItUnlessItIsSelected)
     };
     EXPECT_THAT(afterRightClickOnB({"a"}, Qt::ControlModifier), ElementsAre("b"));
     EXPECT_THAT(afterRightClickOnB({"a", "b"}, {}), ElementsAre("a", "b"));
+
+    for (const Qt::KeyboardModifier keys : {Qt::NoModifier, Qt::ControlModifier, Qt::ShiftModifier}) {
+        EXPECT_THAT(afterRightClickOnB({"a"}, keys), ElementsAre("b"));
+        QTest::keyClick(&list, Qt::Key_Down, Qt::ShiftModifier);
+        EXPECT_THAT(selectedRows("myCVSList"), ElementsAre("b", "c")) << "a range starts at the clicked row";
+        EXPECT_THAT(afterRightClickOnB({"b", "a"}, keys), ElementsAre("a", "b"));
+    }
 }
 
 TEST_F(Selection, WhatIsSelectedDuringTheWalkStaysSelected)
