@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <regex>
 
 namespace {
 
@@ -24,11 +26,20 @@ constexpr std::array<unsigned char, 256 - FirstSubstituted> Substitutes{
     195, 243, 233, 253, 240, 194, 250, 191, 155, 142, 137, 245, 235, 163, 242, 178, 152,
 };
 
-/// cvs complains of each line that it cannot read, so a half-made profile would be in every run's log.
+bool isHostName(const std::string& host)
+{
+    static const std::regex Labels(R"(([a-z0-9]([-a-z0-9]{0,61}[a-z0-9])?(\.|$))+)");
+    return host.size() <= 255 && std::regex_match(host, Labels);
+}
+
+/// cvs complains of each line that it cannot read, so a half-made or mistyped profile would be in
+/// every run's log.
 bool fitsInFile(const std::string& root)
 {
     const RootParts parts(root);
-    return !parts.host.empty() && !parts.path.empty() && platform::parseNumber(parts.port).value_or(0) > 0
+    return isHostName(parts.host) && !parts.path.empty()
+           && platform::parseNumber<std::uint16_t>(parts.port).value_or(0) > 0
+           && std::ranges::count(root.substr(0, root.find('/')), '@') == 1
            && std::ranges::none_of(root, [](unsigned char code) { return code <= ' '; });
 }
 

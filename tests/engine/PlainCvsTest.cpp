@@ -82,8 +82,14 @@ TEST_F(PlainCvs, EachFolderLogsInWithItsOwnProfileOrTheUsersLogin)
         profile.Password = ScramblePassword(password);
         return profile;
     };
-    const AccessProfile halfMade{"<untitled>", "ann", ScramblePassword("x"), "host"};
-    engine.profiles.GetProfileList() = {halfMade, outer.profile, inner.profile, withPassword(inner.profile, "later")};
+    engine.profiles.GetProfileList() = {{"half made", "ann", ScramblePassword("x"), "host"},
+                                        {"whole root", "ann", ScramblePassword("x"), ":pserver:ann@h:/x"},
+                                        {"mail address", "ann@example.org", ScramblePassword("x"), "h:/x"},
+                                        {"comma", "ann", ScramblePassword("x"), "cvs.example,org:/x"},
+                                        {"long port", "ann", ScramblePassword("x"), "h:240101/x"},
+                                        outer.profile,
+                                        inner.profile,
+                                        withPassword(inner.profile, "later")};
     shell(mine, "echo two | tee a > lib/inner");
     EXPECT_TRUE(runs({.Operation = "Commit", .Folder = mine, .Comment = "both"}));
     EXPECT_THAT(output(), Not(HasSubstr("password file")));
