@@ -36,11 +36,11 @@ Lines foldersInReach(const CvsRequest& request, const std::string& module, const
     return folders;
 }
 
-/// The spelling in the first of the folders that belongs to the repository of `root`, else `root`.
+/// The spelling in the first of the folders that has the repository and the login of `root`, else `root`.
 std::string spellingIn(const Lines& folders, const std::string& root)
 {
     for (const std::string& folder : folders) {
-        if (std::string own = storedRoot(folder); !own.empty() && sameRepository(own, root))
+        if (std::string own = storedRoot(folder); !own.empty() && sameRepository(own, root) && sameLogin(own, root))
             return own;
     }
     return root;
@@ -65,17 +65,24 @@ CheckoutSite checkoutSite(const CvsRequest& request)
     const std::string module = platform::join(request.Files, " ");
     const std::string newFolder = checkoutFolder(request.Target, module, request.Comment);
 
-    Lines folders = foldersInReach(request, module, newFolder);
-    for (const std::string& folder : folders) {
-        if (const std::string root = storedRoot(folder); !root.empty() && !sameRepository(root, request.Folder))
-            return refused(folder, " is a working folder of another repository, " + withoutPassword(root));
+    std::string root;
+    for (const std::string& folder : foldersInReach(request, module, newFolder)) {
+        const std::string own = storedRoot(folder);
+        if (!own.empty() && !sameRepository(own, request.Folder))
+            return refused(folder, " is a working folder of another repository, " + withoutPassword(own));
+        if (root.empty())
+            root = own;
     }
-
-    folders.insert(folders.end(), {platform::folderPart(platform::withoutTrailingSlash(newFolder)), request.Target});
-    const std::string root = spellingIn(folders, request.Folder);
+    if (root.empty()) {
+        const std::string parent = platform::folderPart(platform::withoutTrailingSlash(newFolder));
+        root = spellingIn({parent, request.Target}, request.Folder);
+    }
 
     // Such a root goes to cvs in the environment, and the target's own CVS/Root would override that.
     if (const std::string own = storedRoot(request.Target); holdsPassword(root) && !own.empty() && own != root)
         return refused(newFolder, " has a password in its root and lies in another working copy. Use Update there.");
-    return {root};
+    if (sameLogin(root, request.Folder))
+        return {root};
+    return {.root = root,
+            .remark = "Instead of the profile's root, the working copy's own is used: " + withoutPassword(root)};
 }

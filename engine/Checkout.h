@@ -7,13 +7,17 @@
 std::string checkoutFolder(std::string_view target, std::string_view module, std::string_view checkoutAs);
 
 struct CheckoutSite {
-    /// The root as the working copy there spells it, else as it was asked for. cvs writes this text into
-    /// each new folder, and takes folders with two spellings for two repositories.
+    /// The root of the working copy that the checkout goes over. Where there is none, the one that was
+    /// asked for, spelled as in a surrounding copy with the same login. cvs writes this text into each
+    /// new folder, and takes folders with two spellings for two repositories.
     std::string root;
 
     /// Why the checkout must not run; empty when it may. Above all, cvs would merge into another
     /// repository's working folder and delete its files.
     std::string refusal = {};
+
+    /// A line for the log when `root` has another method or user than was asked for.
+    std::string remark = {};
 };
 
 CheckoutSite checkoutSite(const CvsRequest& request);

@@ -4,6 +4,8 @@
 #include "platform/Paths.h"
 #include "platform/Text.h"
 
+#include <algorithm>
+
 namespace {
 
 /// What stands between the method and the path, as a view into `root`.
@@ -20,7 +22,14 @@ RootParts::RootParts(std::string_view root)
 {
     std::string_view server = loginAndServer(root);
     path.assign(server.end(), root.end());
-    server.remove_prefix(server.rfind('@') + 1);
+    if (root.starts_with(':'))
+        method = platform::lowerAscii(root.substr(1, root.find_first_of(":;", 1) - 1));
+    else
+        method = server.empty() ? "local" : "ext";
+    if (const std::size_t at = server.rfind('@'); at != std::string_view::npos) {
+        user = server.substr(0, std::min(at, server.find(':')));
+        server.remove_prefix(at + 1);
+    }
     host = platform::lowerAscii(server.substr(0, server.find(':')));
     port = server.size() > host.size() + 1 ? server.substr(host.size() + 1) : "2401";
 }
@@ -49,6 +58,13 @@ bool sameRepository(std::string_view a, std::string_view b)
         return false;
     return platform::normalPath(one.path) == platform::normalPath(other.path)
            || (one.host.empty() && platform::sameFile(one.path, other.path));
+}
+
+bool sameLogin(std::string_view a, std::string_view b)
+{
+    const RootParts one(a);
+    const RootParts other(b);
+    return one.method == other.method && one.user == other.user;
 }
 
 std::string storedRoot(std::string_view folder)

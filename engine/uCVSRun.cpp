@@ -168,7 +168,12 @@ myCVS::Outcome myCVS::attempt(const CvsRequest& request, const CommandLine& comm
         return execute(request, command, request.Folder);
 
     const CheckoutSite site = checkoutSite(request);
-    return site.refusal.empty() ? execute(request, command, site.root) : Outcome{.errors = {site.refusal}};
+    if (!site.refusal.empty())
+        return {.errors = {site.refusal}};
+    Outcome outcome = execute(request, command, site.root);
+    if (!site.remark.empty()) // last, where a long list of files does not push it out of sight
+        outcome.output.push_back(site.remark);
+    return outcome;
 }
 
 myCVS::Outcome myCVS::notStarted(const std::string& reason)

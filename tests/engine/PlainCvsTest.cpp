@@ -56,6 +56,7 @@ TEST_F(PlainCvs, EveryNewFolderGetsTheRootTextOfItsParent)
         EXPECT_TRUE(runs({.Operation = "UpdatePatch", .Folder = mine, .Extra = {"-d"}}));
         commitNewFolder("checked-out" + n);
         EXPECT_TRUE(checksOut(profileRoot, box.home, "mod", "copy" + n));
+        EXPECT_THAT(output(), Not(HasSubstr(":pserver:"))) << "the login is the chosen one";
         EXPECT_TRUE(checksOut(profileRoot, mine, "mod/sub", "inside"));
         shell(mine, "mkdir added" + n);
         EXPECT_TRUE(runs({.Operation = "AddDir", .Folder = platform::joinPath(mine, "added" + n)}));
@@ -65,6 +66,20 @@ TEST_F(PlainCvs, EveryNewFolderGetsTheRootTextOfItsParent)
     }
     copyOf(":pserver:ann:findable@" + server.profile.Repository, theirs, "nested");
     EXPECT_FALSE(checksOut(profileRoot, theirs, "mod", "nested")) << "cvs would take the root of the folder around it";
+
+    // With another user's profile, a copy keeps its root and a new folder inside it gets the profile's.
+    shell(box.repository, "sed -i 'p;s/^ann/bob/' CVSROOT/passwd");
+    AccessProfile bob = server.profile;
+    bob.User = "bob";
+    engine.profiles.GetProfileList().push_back(bob);
+    const std::string anns = box.home + "/copy3";
+    commitNewFolder("last");
+    EXPECT_TRUE(checksOut(bob.root().Text, box.home, "mod", "copy3"));
+    EXPECT_THAT(cvs.OutputList, Contains(EndsWith(' ' + profileRoot)));
+    EXPECT_EQ(storedRoot(anns + "/last"), storedRoot(anns));
+    EXPECT_TRUE(checksOut(bob.root().Text, anns, "mod/sub", "bobs"));
+    EXPECT_EQ(storedRoot(anns + "/bobs"), bob.root().Text);
+
     EXPECT_THAT(contentOf(box.path("arguments")), Not(HasSubstr("findable")));
 }
 
@@ -205,6 +220,11 @@ TEST(Roots, NameOneRepositoryWhateverTheirSpelling)
     for (const char* const root : {":pserver:ann@host:2402/srv/cvs", ":pserver:ann@host2:/srv/cvs",
                                    ":pserver:ann@host:/srv/CVS", "/srv/cvs", ":", ""})
         EXPECT_FALSE(sameRepository(root, ":pserver:ann@host:/srv/cvs")) << root;
+
+    EXPECT_TRUE(sameLogin("/a@b", ":local:/a@b/"));
+    EXPECT_TRUE(sameLogin(":PSERVER;proxy=p:ann:a:b@host:/x", ":pserver:ann@host:/x"));
+    for (const char* const root : {":pserver:Ann@host:/x", ":pserver:host:/x", ":ext:ann@host:/x", "ann@host:/x"})
+        EXPECT_FALSE(sameLogin(root, ":pserver:ann@host:/x")) << root;
 
     EXPECT_EQ(withoutPassword(":pserver:ann:p@s:s@host:1/a:b@c"), ":pserver:ann@host:1/a:b@c");
     EXPECT_EQ(withoutPassword(":local:/a:b@c"), ":local:/a:b@c");
