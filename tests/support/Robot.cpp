@@ -51,7 +51,11 @@ void Robot::choose(const QString& action) const
         }
         if (auto* const menu = qobject_cast<QMenu*>(holder)) {
             menu->popup(mainWindow().pos());
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(&item).center());
+            // Newer versions of Qt ignore a click in a menu until the pointer has moved about in it.
+            const QPoint place = menu->actionGeometry(&item).center();
+            for (int away = 10; away >= 0; --away)
+                QTest::mouseMove(menu->windowHandle(), place - QPoint(away, 0));
+            QTest::mouseClick(menu, Qt::LeftButton, {}, place);
             menu->hide();
             return;
         }
