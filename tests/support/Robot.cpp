@@ -52,9 +52,13 @@ void Robot::choose(const QString& action) const
         if (auto* const menu = qobject_cast<QMenu*>(holder)) {
             menu->popup(mainWindow().pos());
             // Newer versions of Qt ignore a click in a menu until the pointer has moved about in it.
+            // QTest::mouseMove would run the event loop, after which a dialog may never become active.
             const QPoint place = menu->actionGeometry(&item).center();
-            for (int away = 10; away >= 0; --away)
-                QTest::mouseMove(menu->windowHandle(), place - QPoint(away, 0));
+            for (int away = 10; away >= 0; --away) {
+                const QPoint step = place - QPoint(away, 0);
+                QMouseEvent move(QEvent::MouseMove, step, menu->mapToGlobal(step), Qt::NoButton, {}, {});
+                QApplication::sendEvent(menu, &move);
+            }
             QTest::mouseClick(menu, Qt::LeftButton, {}, place);
             menu->hide();
             return;
